@@ -1,0 +1,33 @@
+# One layer = two static libraries:
+#   corvanta_<name>          sources in src/<name>/*.cpp        (no Widgets: tested headless)
+#   corvanta_<name>_widgets  sources in src/<name>/widgets/*.cpp (windows of the layer)
+# New files are picked up by the globs, so adding a unit never means editing this file.
+function(corvanta_layer name)
+  cmake_parse_arguments(L "" "" "DEPS;WIDGET_DEPS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB core_src CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  file(GLOB widget_src CONFIGURE_DEPENDS ${dir}/widgets/*.cpp ${dir}/widgets/*.h)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/${name}_*.ts)
+
+  if(core_src)
+    add_library(corvanta_${name} STATIC ${core_src})
+    target_include_directories(corvanta_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(corvanta_${name} PUBLIC Qt6::Core ${L_DEPS})
+  else()
+    add_library(corvanta_${name} INTERFACE)
+    target_include_directories(corvanta_${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(corvanta_${name} INTERFACE Qt6::Core ${L_DEPS})
+  endif()
+
+  if(widget_src)
+    add_library(corvanta_${name}_widgets STATIC ${widget_src})
+    target_link_libraries(corvanta_${name}_widgets PUBLIC corvanta_${name} Qt6::Widgets ${L_WIDGET_DEPS})
+    if(ts_files)
+      qt_add_translations(corvanta_${name}_widgets TS_FILES ${ts_files}
+        RESOURCE_PREFIX /i18n LUPDATE_OPTIONS -locations none -no-obsolete)
+    endif()
+  else()
+    add_library(corvanta_${name}_widgets INTERFACE)
+    target_link_libraries(corvanta_${name}_widgets INTERFACE corvanta_${name} Qt6::Widgets ${L_WIDGET_DEPS})
+  endif()
+endfunction()
