@@ -100,6 +100,12 @@ std::vector<JetToken> JetLexer::tokenize(const QString& statement)
 
 std::vector<JetToken> JetLexer::run()
 {
+    // SQLite ends a statement at a NUL, so one inside a quoted text would cut the statement short.
+    const qsizetype nul = m_text.indexOf(QChar(0));
+    if (nul >= 0) {
+        m_start = int(nul);
+        fail(QStringLiteral("the statement holds a NUL character"));
+    }
     std::vector<JetToken> tokens;
     for (;;) {
         tokens.push_back(next());

@@ -122,6 +122,13 @@ void Schema::createCatalogue(sqlite3* db)
     exec(db, catalogueStatements());
 }
 
+void Schema::insertStartRecord(sqlite3* db)
+{
+    exec(db, {QStringLiteral("INSERT INTO conta (ID, data, iCategoria, iRubrica, descricao, receita, despesa, saldo)"
+                             " VALUES (1, '%1', 10, 46, 'Saldo inicial', 0, 0, 0)")
+                  .arg(QLatin1String(StartRecordDate))});
+}
+
 void Schema::exec(sqlite3* db, const QStringList& statements)
 {
     for (const QString& s : statements) {
@@ -129,7 +136,7 @@ void Schema::exec(sqlite3* db, const QStringList& statements)
         if (sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
             const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
             sqlite3_free(error);
-            throw kit::DatabaseError(QStringLiteral("Cannot create the tables: %1").arg(message).toStdString());
+            throw kit::DatabaseError(QStringLiteral("Cannot write the database: %1").arg(message).toStdString());
         }
     }
 }

@@ -22,6 +22,10 @@ public:
     static void createAccount(sqlite3* db);
     static void createCatalogue(sqlite3* db);
 
+    // The account's opening row: ID 1, dated before any real movement, amounts 0.
+    static void insertStartRecord(sqlite3* db);
+    static constexpr const char* StartRecordDate = "1900-01-01";
+
     // Lower-case names of text columns (ordered by the user's language) and date columns
     // (compared by calendar day).
     static const QSet<QString>& textColumns();
