@@ -157,6 +157,7 @@ private:
     void readBackRow(qint64 key, int physical);
     void storePending(int physical);
     QVariant convertForField(const DataColumn& column, const QVariant& value) const;
+    void dropCurrentRow();
     void announceTableChanged();
     void onDatabaseTableChanged(const QString& table);
     QString describe() const;
