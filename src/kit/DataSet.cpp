@@ -481,58 +481,45 @@ int DataSet::recNo() const { return m_current; }
 bool DataSet::eof() const { return m_eof; }
 bool DataSet::bof() const { return m_bof; }
 
-void DataSet::setCurrent(int row)
+// Leaving a row writes its pending change first, as moving off an edited row does; when that
+// fails the cursor stays where it was.
+void DataSet::setCurrent(int row, bool bof, bool eof)
 {
-    if (row == m_current)
-        return;
-    postPending();
+    if (row != m_current)
+        postPending();
+    const bool moved = row != m_current;
     m_current = row;
-    emit currentChanged(row);
+    m_bof = bof;
+    m_eof = eof;
+    if (moved) {
+        emit currentChanged(row);
+        emit dataChanged();
+    }
 }
 
-void DataSet::first()
-{
-    setCurrent(m_order.empty() ? -1 : 0);
-    m_bof = true;
-    m_eof = m_order.empty();
-}
-
-void DataSet::last()
-{
-    setCurrent(recordCount() - 1);
-    m_eof = true;
-    m_bof = m_order.empty();
-}
+void DataSet::first() { setCurrent(m_order.empty() ? -1 : 0, true, m_order.empty()); }
+void DataSet::last() { setCurrent(recordCount() - 1, m_order.empty(), true); }
 
 void DataSet::next()
 {
-    if (m_current + 1 < recordCount()) {
-        setCurrent(m_current + 1);
-        m_bof = false;
-        m_eof = false;
-    } else {
+    if (m_current + 1 < recordCount())
+        setCurrent(m_current + 1, false, false);
+    else
         m_eof = true;
-    }
 }
 
 void DataSet::prior()
 {
-    if (m_current > 0) {
-        setCurrent(m_current - 1);
-        m_bof = false;
-        m_eof = false;
-    } else {
+    if (m_current > 0)
+        setCurrent(m_current - 1, false, false);
+    else
         m_bof = true;
-    }
 }
 
 void DataSet::moveTo(int row)
 {
-    if (row < 0 || row >= recordCount())
-        return;
-    setCurrent(row);
-    m_bof = false;
-    m_eof = false;
+    if (row >= 0 && row < recordCount())
+        setCurrent(row, false, false);
 }
 
 bool DataSet::locate(const QString& field, const QVariant& value)
@@ -751,6 +738,7 @@ void DataSet::setValue(const QString& field, const QVariant& value)
     for (const auto& lookup : m_lookups)
         if (lookup.keyColumn == index)
             emit fieldChanged(lookup.name);
+    emit dataChanged();
 }
 
 DataSet::State DataSet::state() const { return m_state; }
@@ -790,6 +778,7 @@ void DataSet::edit()
     m_pending.assign(m_columns.size(), QVariant());
     m_pendingChanged.assign(m_columns.size(), false);
     setState(State::Edit);
+    emit dataChanged();
 }
 
 void DataSet::insert()
@@ -810,10 +799,16 @@ void DataSet::insert()
     m_pendingChanged.assign(m_columns.size(), false);
     m_current = row;
     m_bof = m_eof = false;
-    setState(State::Insert);
-    if (m_master && !m_detailField.isEmpty() && m_master->recordCount() > 0)
-        setValue(m_detailField, m_master->value(m_masterField));
+    m_state = State::Insert;
+    const int detail = m_master ? fieldIndex(m_detailField) : -1;
+    if (detail >= 0 && detail < static_cast<int>(m_columns.size()) && m_master->recordCount() > 0) {
+        const auto i = static_cast<std::size_t>(detail);
+        m_pending[i] = convertForField(m_columns[i], m_master->value(m_masterField));
+        m_pendingChanged[i] = true;
+    }
+    // Signals go out once the new row is complete: a handler may post it at once.
     emit rowInserted(row);
+    emit stateChanged(m_state);
     emit currentChanged(row);
     emit dataChanged();
 }

@@ -148,7 +148,7 @@ private:
     bool rowMatchesMaster(int physicalRow) const;
     int physicalRow(int row) const;
     int currentPhysical() const;
-    void setCurrent(int row);
+    void setCurrent(int row, bool bof, bool eof);
     void requireActive(const char* operation) const;
     void requireWritable() const;
     void setState(State state);
