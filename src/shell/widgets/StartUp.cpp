@@ -163,8 +163,8 @@ void Run::formCreate()
 
 void Run::runEventLoop()
 {
-    // A signal that came during the start-up is still waiting in the pipe; it ends the loop
-    // as soon as the loop looks at it.
+    // A signal that came during the start-up may still wait in the pipe.
+    m_signals->readPending();
     const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();
     QApplication::setQuitOnLastWindowClosed(false);
     if (!m_terminating)
