@@ -1,10 +1,9 @@
 #pragma once
 
-#include "shell/widgets/StartUp.h"
 #include "shell/widgets/ProgramWindows.h"
+#include "shell/widgets/StartUp.h"
 
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,13 +42,14 @@ public:
     {
         m_log.calls.push_back("showIntroduction");
         if (m_log.whileRunning)
-            QMetaObject::invokeMethod(m_window.get(), [this] { m_log.whileRunning(*this); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_window.get(), [this] { m_log.whileRunning(*this); }, Qt::QueuedConnection);
     }
     bool hasPendingEdit() const override { return m_log.pendingEdit; }
     void closeConnections() override
     {
         m_log.calls.push_back("closeConnections");
-        m_log.pendingEdit = false;   // closing cancels the edit
+        m_log.pendingEdit = false; // closing cancels the edit
     }
     void destroyPages() override { m_log.calls.push_back("destroyPages"); }
 

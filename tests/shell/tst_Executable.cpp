@@ -3,9 +3,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 using Role = ProgramFolder::Role;
@@ -24,7 +22,9 @@ QString installProgram(const ProgramFolder& folder)
 
 ino_t inode(const QString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_ino;
 }
@@ -64,9 +64,10 @@ TEST(Executable, SigtermEndsTheRunAndRewritesTheStorageFiles)
     process.setProcessEnvironment(offscreen());
     process.start(program, {});
     ASSERT_TRUE(process.waitForStarted(10000));
-    ASSERT_TRUE(waitFor(folder.file("Data/session.running"), 20000)) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(waitFor(folder.file("Data/session.running"), 20000))
+        << process.readAllStandardError().toStdString();
     QThread::msleep(300);
-    process.terminate();   // SIGTERM
+    process.terminate(); // SIGTERM
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();

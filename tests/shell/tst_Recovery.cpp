@@ -27,7 +27,8 @@ void leaveKilledRun(ProgramFolder& folder, bool withMarker)
     QFile::copy(scratch, folder.working(Role::Account));
     QFile::copy(scratch + "-wal", folder.working(Role::Account) + "-wal");
     sqlite3_close(db);
-    ProgramFolder::write(folder.working(Role::Catalogue), QByteArray("SQLite format 3") + QByteArray(3000, '\x7f'));
+    ProgramFolder::write(folder.working(Role::Catalogue),
+                         QByteArray("SQLite format 3") + QByteArray(3000, '\x7f'));
     ProgramFolder::write(folder.working(Role::Settings), "[WALLET]\nLeft=111\nTop=222\nAL=3\n");
     if (withMarker)
         ProgramFolder::write(folder.file("Data/session.running"), "");

@@ -6,18 +6,14 @@
 #include "support/DialogRecorder.h"
 
 #include <QApplication>
-
-#include <gtest/gtest.h>
-
 #include <QElapsedTimer>
-
 #include <algorithm>
 #include <csignal>
-#include <thread>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using Role = ProgramFolder::Role;
@@ -33,7 +29,10 @@ const QString SettingsMissingText = "File \"wallet.ini\" was not founded on comp
 class StartUp : public ::testing::Test
 {
 protected:
-    int run(const QStringList& arguments = {}) { return shell::runProgram(m_folder.path(), arguments, fakeWindows(m_log)); }
+    int run(const QStringList& arguments = {})
+    {
+        return shell::runProgram(m_folder.path(), arguments, fakeWindows(m_log));
+    }
 
     void closeWhileRunning(std::function<void(FakeProgramWindows&)> before = {})
     {
@@ -59,7 +58,8 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     QString rowsWhileRunning;
     closeWhileRunning([&](FakeProgramWindows& w) {
         EXPECT_TRUE(w.mainWindow()->isVisible());
-        rowsWhileRunning = ProgramFolder::query(m_folder.working(Role::Account), "select descricao from conta");
+        rowsWhileRunning =
+            ProgramFolder::query(m_folder.working(Role::Account), "select descricao from conta");
         ProgramFolder::exec(m_folder.working(Role::Account), "insert into conta(descricao) values ('Pão')");
         w.mainWindow()->move(70, 80);
     });
@@ -67,9 +67,9 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     EXPECT_EQ(run(), 0);
 
     EXPECT_EQ(rowsWhileRunning, "Saldo inicial");
-    EXPECT_EQ(m_log.calls, (std::vector<std::string>{"createDataModule", "createMainWindow", "startUpdate",
-                                                      "createPages", "showIntroduction", "destroyPages",
-                                                      "closeConnections"}));
+    EXPECT_EQ(m_log.calls,
+              (std::vector<std::string>{"createDataModule", "createMainWindow", "startUpdate", "createPages",
+                                        "showIntroduction", "destroyPages", "closeConnections"}));
     EXPECT_EQ(m_log.geometryWhenPagesCreated, QRect(40, 60, 991, 700)) << "settings are read during creation";
     EXPECT_EQ(m_dialogs.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
@@ -164,7 +164,8 @@ TEST_F(StartUp, TerminationSignalsRunTheExitSequenceWithoutAQuestion)
         FakeProgramWindows::Log log;
         log.pendingEdit = true;
         log.whileRunning = [&](FakeProgramWindows&) {
-            ProgramFolder::exec(folder.working(Role::Account), "insert into conta(descricao) values ('saved')");
+            ProgramFolder::exec(folder.working(Role::Account),
+                                "insert into conta(descricao) values ('saved')");
             ::raise(signalNumber);
         };
         EXPECT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), 0);
@@ -221,9 +222,11 @@ TEST_F(StartUp, DamagedCopyAtExitNeverReplacesItsStorageFile)
     });
     EXPECT_EQ(run(), 0);
     ASSERT_EQ(m_dialogs.count(), 1);
-    EXPECT_TRUE(m_dialogs.requests()[0].text.contains("cc.mdb")) << m_dialogs.requests()[0].text.toStdString();
+    EXPECT_TRUE(m_dialogs.requests()[0].text.contains("cc.mdb"))
+        << m_dialogs.requests()[0].text.toStdString();
     EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Account)), accountBefore);
-    EXPECT_EQ(ProgramFolder::query(m_folder.decipher(Role::Catalogue), "select count(*) from Categories"), "2");
+    EXPECT_EQ(ProgramFolder::query(m_folder.decipher(Role::Catalogue), "select count(*) from Categories"),
+              "2");
     // Kept, and marked as unfinished, so the next start deals with it.
     EXPECT_TRUE(QFileInfo::exists(m_folder.working(Role::Account)));
     EXPECT_TRUE(QFileInfo::exists(m_folder.file("Data/session.running")));
@@ -234,7 +237,8 @@ TEST_F(StartUp, BadPidTouchesNoFile)
 {
     m_folder.makeDatabases();
     const QStringList before = m_folder.entries("*");
-    for (const QStringList& arguments : {QStringList{"/pid:abc"}, QStringList{"/pid", "-x"}, QStringList{"-PID"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"/pid:abc"}, QStringList{"/pid", "-x"}, QStringList{"-PID"}}) {
         EXPECT_EQ(run(arguments), shell::BadCommandLine);
     }
     EXPECT_EQ(m_folder.entries("*"), before);

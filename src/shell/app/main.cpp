@@ -2,7 +2,6 @@
 #include "shell/widgets/StartUp.h"
 
 #include <QApplication>
-
 #include <cstdio>
 
 int main(int argc, char** argv)

@@ -12,13 +12,23 @@ namespace shell {
 namespace {
 
 // Entries 1, 8 and 9 of the main window's message list.
-QString confirmationCaption() { return QCoreApplication::translate("TfMainMenu", "Confirmação"); }
-QString unsavedChanges() { return QCoreApplication::translate("TfMainMenu", "Há alterações que não foram guardadas."); }
-QString reallyClose() { return QCoreApplication::translate("TfMainMenu", "Quer mesmo fechar o programa?"); }
+QString confirmationCaption()
+{
+    return QCoreApplication::translate("TfMainMenu", "Confirmação");
+}
+QString unsavedChanges()
+{
+    return QCoreApplication::translate("TfMainMenu", "Há alterações que não foram guardadas.");
+}
+QString reallyClose()
+{
+    return QCoreApplication::translate("TfMainMenu", "Quer mesmo fechar o programa?");
+}
 
 } // namespace
 
-MainWindowGuard::MainWindowGuard(ProgramWindows& windows, QObject* parent) : QObject(parent), m_windows(windows)
+MainWindowGuard::MainWindowGuard(ProgramWindows& windows, QObject* parent)
+    : QObject(parent), m_windows(windows)
 {
     m_windows.mainWindow()->installEventFilter(this);
 }

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
-
 #include <cstdio>
 #include <optional>
 
@@ -29,11 +28,16 @@ const QString SettingsMissing = QStringLiteral("File \"wallet.ini\" was not foun
                                                "The file will be created when you close the program.\n"
                                                "Please, do not change neither delete the file!");
 const QString DatabaseMissing = QStringLiteral("The file \"%1\" was not found.\nThe program will close.");
-const QString AlreadyRunningText = QStringLiteral("Corvanta is already running from the folder \"%1\".\n"
-                                                  "Only one copy of the program may work on its files at a time.");
-const QString InterruptedRunText = QStringLiteral("The program did not end normally the last time it ran.\n\n%1");
+const QString AlreadyRunningText =
+    QStringLiteral("Corvanta is already running from the folder \"%1\".\n"
+                   "Only one copy of the program may work on its files at a time.");
+const QString InterruptedRunText =
+    QStringLiteral("The program did not end normally the last time it ran.\n\n%1");
 
-void printError(const QString& text) { std::fprintf(stderr, "corvanta: %s\n", qPrintable(text)); }
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "corvanta: %s\n", qPrintable(text));
+}
 
 class Run
 {
@@ -120,7 +124,8 @@ bool Run::openStorage()
         if (!m_session.openSettings())
             kit::Dialogs::warning(nullptr, Attention, SettingsMissing);
         if (const auto missing = m_session.missingDatabase()) {
-            kit::Dialogs::warning(nullptr, Attention, DatabaseMissing.arg(StorageSession::storageName(*missing)));
+            kit::Dialogs::warning(nullptr, Attention,
+                                  DatabaseMissing.arg(StorageSession::storageName(*missing)));
             return false;
         }
         m_session.openDatabases();
@@ -131,7 +136,8 @@ bool Run::openStorage()
         return false;
     }
     if (!m_session.recoveryReport().isEmpty())
-        kit::Dialogs::warning(nullptr, Attention, InterruptedRunText.arg(m_session.recoveryReport().join('\n')));
+        kit::Dialogs::warning(nullptr, Attention,
+                              InterruptedRunText.arg(m_session.recoveryReport().join('\n')));
     return true;
 }
 
@@ -202,7 +208,7 @@ void Run::terminate()
     if (m_guard)
         m_guard->terminate();
     else
-        QCoreApplication::exit(0);   // closes a start-up message box; the run then skips its loop
+        QCoreApplication::exit(0); // closes a start-up message box; the run then skips its loop
 }
 
 void Run::report(const QString& text)

@@ -20,11 +20,17 @@ QRect WidgetSettingsTarget::windowGeometry() const
 void WidgetSettingsTarget::setWindowGeometry(const QRect& geometry)
 {
     m_window->move(geometry.topLeft());
-    m_window->resize(geometry.size());   // a window of fixed size keeps it
+    m_window->resize(geometry.size()); // a window of fixed size keeps it
 }
 
-int WidgetSettingsTarget::activeLanguage() const { return m_dispatcher->activeLanguage(); }
+int WidgetSettingsTarget::activeLanguage() const
+{
+    return m_dispatcher->activeLanguage();
+}
 
-void WidgetSettingsTarget::setActiveLanguage(int language) { m_dispatcher->setActiveLanguage(language); }
+void WidgetSettingsTarget::setActiveLanguage(int language)
+{
+    m_dispatcher->setActiveLanguage(language);
+}
 
 } // namespace shell
