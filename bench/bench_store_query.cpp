@@ -11,12 +11,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -44,7 +42,7 @@ double bareRead(const QString& file, const char* sql)
     while (sqlite3_step(stmt) == SQLITE_ROW)
         for (int c = 0; c < columns; ++c)
             checksum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
-                                                                     : sqlite3_column_int64(stmt, c);
+                                                                    : sqlite3_column_int64(stmt, c);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     const double ms = timer.nsecsElapsed() / 1e6;
@@ -72,7 +70,8 @@ Run moduleRead(const QString& folder, const QStringList& lines)
     timer.restart();
     module.ADOqryConta->setSql(lines);
     module.ADOqryConta->open();
-    Run run{connectMs, timer.nsecsElapsed() / 1e6, rssKb("VmHWM:") - before, module.ADOqryConta->recordCount()};
+    Run run{connectMs, timer.nsecsElapsed() / 1e6, rssKb("VmHWM:") - before,
+            module.ADOqryConta->recordCount()};
     module.closeConnections();
     return run;
 }
@@ -98,9 +97,11 @@ int main(int argc, char** argv)
             QStringList lines;
             const char* bare;
         } cases[] = {
-            {"display order", {"select * from conta", "order by data DESC, ID DESC"},
+            {"display order",
+             {"select * from conta", "order by data DESC, ID DESC"},
              "select * from conta order by data desc, ID desc"},
-            {"description order", {"select * from conta", "order by descricao ASC,ID"},
+            {"description order",
+             {"select * from conta", "order by descricao ASC,ID"},
              "select * from conta order by descricao, ID"},
         };
         for (const auto& c : cases) {

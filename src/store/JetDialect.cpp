@@ -7,10 +7,8 @@
 #include "store/Schema.h"
 
 #include <QCollator>
-
-#include <sqlite3.h>
-
 #include <cstring>
+#include <sqlite3.h>
 
 namespace store {
 
@@ -76,7 +74,9 @@ void check(sqlite3* db, int rc, const char* what)
 
 } // namespace
 
-JetDialect::JetDialect(QLocale locale) : m_locale(std::move(locale)) {}
+JetDialect::JetDialect(QLocale locale) : m_locale(std::move(locale))
+{
+}
 
 kit::TranslatedSql JetDialect::translate(const QString& statement) const
 {
@@ -84,8 +84,9 @@ kit::TranslatedSql JetDialect::translate(const QString& statement) const
         const JetStatement parsed = JetParser::parse(statement);
         return {JetSqlWriter(Schema::textColumns(), Schema::dateColumns()).write(parsed)};
     } catch (const JetSyntaxError& error) {
-        throw kit::DatabaseError(
-            QStringLiteral("Cannot read the statement \"%1\": %2").arg(statement.simplified(), error.reason).toStdString());
+        throw kit::DatabaseError(QStringLiteral("Cannot read the statement \"%1\": %2")
+                                     .arg(statement.simplified(), error.reason)
+                                     .toStdString());
     }
 }
 
@@ -93,13 +94,14 @@ void JetDialect::install(sqlite3* db) const
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     for (int argc : {2, 3})
-        check(db, sqlite3_create_function_v2(db, JetSqlWriter::LikeFunction, argc, flags, nullptr, likeFunction,
-                                             nullptr, nullptr, nullptr),
+        check(db,
+              sqlite3_create_function_v2(db, JetSqlWriter::LikeFunction, argc, flags, nullptr, likeFunction,
+                                         nullptr, nullptr, nullptr),
               JetSqlWriter::LikeFunction);
     auto* collator = new QCollator(m_locale);
     collator->setCaseSensitivity(Qt::CaseInsensitive);
-    const int rc = sqlite3_create_collation_v2(db, JetSqlWriter::TextCollation, SQLITE_UTF8, collator, collate,
-                                               [](void* c) { delete static_cast<QCollator*>(c); });
+    const int rc = sqlite3_create_collation_v2(db, JetSqlWriter::TextCollation, SQLITE_UTF8, collator,
+                                               collate, [](void* c) { delete static_cast<QCollator*>(c); });
     if (rc != SQLITE_OK)
         delete collator; // SQLite leaves it to us when registration fails
     check(db, rc, JetSqlWriter::TextCollation);
