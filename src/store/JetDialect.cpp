@@ -7,6 +7,7 @@
 #include "store/Schema.h"
 
 #include <QCollator>
+#include <QStringDecoder>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -52,12 +53,36 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
     sqlite3_result_int(context, pattern->matches(argumentText(argv[0])) ? 1 : 0);
 }
 
-// Texts the collator finds equal still get a fixed order, so sorting is repeatable.
-int collate(void* collator, int lengthA, const void* a, int lengthB, const void* b)
+// The collator with two reusable buffers: sorting calls this millions of times, so texts are
+// decoded without allocating.
+struct Collation
 {
-    const QString textA = QString::fromUtf8(static_cast<const char*>(a), lengthA);
-    const QString textB = QString::fromUtf8(static_cast<const char*>(b), lengthB);
-    const int order = static_cast<QCollator*>(collator)->compare(textA, textB);
+    explicit Collation(const QLocale& locale) : collator(locale)
+    {
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+    QStringView decode(std::vector<QChar>& buffer, const void* text, int length)
+    {
+        buffer.resize(size_t(length) + 1);
+        decoder.resetState();
+        const QChar* end =
+            decoder.appendToBuffer(buffer.data(), QByteArrayView(static_cast<const char*>(text), length));
+        return QStringView(buffer.data(), end - buffer.data());
+    }
+
+    QCollator collator;
+    QStringDecoder decoder{QStringDecoder::Utf8};
+    std::vector<QChar> first;
+    std::vector<QChar> second;
+};
+
+// Texts the collator finds equal still get a fixed order, so sorting is repeatable.
+int collate(void* state, int lengthA, const void* a, int lengthB, const void* b)
+{
+    auto* collation = static_cast<Collation*>(state);
+    const int order = collation->collator.compare(collation->decode(collation->first, a, lengthA),
+                                                  collation->decode(collation->second, b, lengthB));
     if (order != 0)
         return order;
     const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
@@ -98,12 +123,11 @@ void JetDialect::install(sqlite3* db) const
               sqlite3_create_function_v2(db, JetSqlWriter::LikeFunction, argc, flags, nullptr, likeFunction,
                                          nullptr, nullptr, nullptr),
               JetSqlWriter::LikeFunction);
-    auto* collator = new QCollator(m_locale);
-    collator->setCaseSensitivity(Qt::CaseInsensitive);
-    const int rc = sqlite3_create_collation_v2(db, JetSqlWriter::TextCollation, SQLITE_UTF8, collator,
-                                               collate, [](void* c) { delete static_cast<QCollator*>(c); });
+    auto* collation = new Collation(m_locale);
+    const int rc = sqlite3_create_collation_v2(db, JetSqlWriter::TextCollation, SQLITE_UTF8, collation,
+                                               collate, [](void* c) { delete static_cast<Collation*>(c); });
     if (rc != SQLITE_OK)
-        delete collator; // SQLite leaves it to us when registration fails
+        delete collation; // SQLite leaves it to us when registration fails
     check(db, rc, JetSqlWriter::TextCollation);
 }
 

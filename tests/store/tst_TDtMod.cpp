@@ -72,6 +72,18 @@ TEST_F(DataModule, ConnectionsOpenOnFirstUseWithTheirTables)
     EXPECT_EQ(m_module.ADOqryConta->recordCount(), 31);
 }
 
+TEST_F(DataModule, TablesThatOpenWithTheirConnectionCanBeTheFirstUse)
+{
+    m_module.ADOtblConta->open();
+    EXPECT_TRUE(m_module.ADOtblConta->isActive());
+    EXPECT_EQ(m_module.ADOtblConta->recordCount(), 31);
+    EXPECT_EQ(m_module.ADOtblConta->value("ID").toInt(), 1);
+
+    m_module.ADORubricas->open();
+    ASSERT_TRUE(m_module.ADOCategorias->locate("PK", 13));
+    EXPECT_EQ(m_module.ADORubricas->recordCount(), 3);
+}
+
 TEST_F(DataModule, ConnectionStringsAreComposedForDiagnostics)
 {
     const QString s = TDtMod::connectionString(QStringLiteral("/opt/corvanta/"), QStringLiteral("cc.mdb"));
