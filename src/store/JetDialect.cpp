@@ -10,6 +10,9 @@
 #include <QStringDecoder>
 #include <cstring>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace store {
 
@@ -53,10 +56,13 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
     sqlite3_result_int(context, pattern->matches(argumentText(argv[0])) ? 1 : 0);
 }
 
-// The collator with two reusable buffers: sorting calls this millions of times, so texts are
-// decoded without allocating.
+// Sorting calls the comparison millions of times on texts that repeat (a household writes the
+// same descriptions again and again), so each text's collation key is made once and kept, up to
+// a bound; beyond it texts are compared directly.
 struct Collation
 {
+    static constexpr qsizetype MaxKeys = 200000;
+
     explicit Collation(const QLocale& locale) : collator(locale)
     {
         collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -71,18 +77,47 @@ struct Collation
         return QStringView(buffer.data(), end - buffer.data());
     }
 
+    // Index of the text's key in `keys`, or -1 when the cache is full.
+    qsizetype keyOf(const void* text, int length)
+    {
+        const std::string_view bytes(static_cast<const char*>(text), size_t(length));
+        const auto found = index.find(bytes);
+        if (found != index.end())
+            return found->second;
+        if (keys.size() >= size_t(MaxKeys))
+            return -1;
+        keys.push_back(collator.sortKey(decode(first, text, length).toString()));
+        index.emplace(std::string(bytes), qsizetype(keys.size() - 1));
+        return qsizetype(keys.size() - 1);
+    }
+
+    int compare(int lengthA, const void* a, int lengthB, const void* b)
+    {
+        const qsizetype keyA = keyOf(a, lengthA);
+        const qsizetype keyB = keyOf(b, lengthB);
+        if (keyA >= 0 && keyB >= 0)
+            return keyA == keyB ? 0 : keys[size_t(keyA)].compare(keys[size_t(keyB)]);
+        return collator.compare(decode(first, a, lengthA), decode(second, b, lengthB));
+    }
+
     QCollator collator;
     QStringDecoder decoder{QStringDecoder::Utf8};
     std::vector<QChar> first;
     std::vector<QChar> second;
+    struct BytesHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    };
+    std::unordered_map<std::string, qsizetype, BytesHash, std::equal_to<>> index;
+    std::vector<QCollatorSortKey> keys;
 };
 
 // Texts the collator finds equal still get a fixed order, so sorting is repeatable.
 int collate(void* state, int lengthA, const void* a, int lengthB, const void* b)
 {
     auto* collation = static_cast<Collation*>(state);
-    const int order = collation->collator.compare(collation->decode(collation->first, a, lengthA),
-                                                  collation->decode(collation->second, b, lengthB));
+    const int order = collation->compare(lengthA, a, lengthB, b);
     if (order != 0)
         return order;
     const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
