@@ -143,7 +143,7 @@ for row in CATEGORIES + RUBRICS:
 add(MSN, "Informação", "Information", "Information", "Información", "Information", "Informazione")
 add(MSN, "A visualização pode ser demorada.", "Viewing can be time consuming.", "L'affichage peut prendre du temps.", "La visualización puede tardar.", "Die Anzeige kann etwas dauern.", "La visualizzazione può richiedere tempo.")
 add(MSN, "Por favor, aguarde ...", "Please wait ...", "Veuillez patienter ...", "Por favor, espere ...", "Bitte warten ...", "Attendere prego ...")
-add(MSN, "Se necessário, clique no botão \"Ver todos\"", "If necessary, click the \"See all\" button", "Si nécessaire, cliquez sur le bouton \"Tout voir\"", "Si es necesario, pulse el botón \"Ver todos\"", "Klicken Sie bei Bedarf auf die Schaltfläche \"Alle anzeigen\"", "Se necessario, fare clic sul pulsante \"Vedi tutti\"")
+add(MSN, "Se necessário, clique no botão \"Ver todos\"", "If necessary, click the \"See all\" button", "Si nécessaire, cliquez sur le bouton \"Tout voir\"", "Si es necesario, pulse el botón \"Ver todos\"", "Klicken Sie bei Bedarf auf \"Alle anzeigen\",", "Se necessario, fare clic sul pulsante \"Vedi tutti\"")
 add(MSN, "para ver todos os movimentos registados. ", "to see all recorded movements.", "pour voir tous les mouvements enregistrés.", "para ver todos los movimientos registrados.", "um alle erfassten Bewegungen zu sehen.", "per vedere tutti i movimenti registrati.")
 
 

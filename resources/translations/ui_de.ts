@@ -17,7 +17,7 @@
         </message>
         <message>
             <source>Se necessário, clique no botão "Ver todos"</source>
-            <translation>Klicken Sie bei Bedarf auf die Schaltfläche "Alle anzeigen"</translation>
+            <translation>Klicken Sie bei Bedarf auf "Alle anzeigen",</translation>
         </message>
         <message>
             <source>para ver todos os movimentos registados. </source>

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace ui {
 
@@ -16,8 +17,8 @@ struct MainMenuServices
     // tree tables and make them writable.
     std::function<void()> prepareCatalogueRewrite;
     // Rewrites the six catalogue tables with the names `name(entry)` gives for entries 14 to
-    // 83 of the message list; throws (std::exception) at the first failure.
-    std::function<void(const std::function<QString(int entry)>& name)> rewriteCatalogueTables;
+    // 83 of the message list; returns the text of the error that stopped it, if any.
+    std::function<std::optional<QString>(const std::function<QString(int entry)>& name)> rewriteCatalogueTables;
     // Starts a new instance and asks this one to quit; true when the new instance started.
     std::function<bool()> restartProgram;
 };

@@ -33,8 +33,7 @@ protected:
             calls << QStringLiteral("rewrite");
             for (int entry = 14; entry <= 83; ++entry)
                 rewrittenNames << name(entry);
-            if (!rewriteFailure.isEmpty())
-                throw std::runtime_error(rewriteFailure.toStdString());
+            return rewriteFailure.isEmpty() ? std::nullopt : std::optional<QString>(rewriteFailure);
         };
         services.restartProgram = [this] {
             calls << QStringLiteral("restart");

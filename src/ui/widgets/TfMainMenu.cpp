@@ -18,7 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 namespace ui {
 namespace {
@@ -42,8 +41,8 @@ MainMenuServices completed(MainMenuServices services)
     if (!services.prepareCatalogueRewrite)
         services.prepareCatalogueRewrite = [] {};
     if (!services.rewriteCatalogueTables)
-        services.rewriteCatalogueTables = [](const std::function<QString(int)>&) {
-            throw std::runtime_error("The catalogue database is not connected.");
+        services.rewriteCatalogueTables = [](const std::function<QString(int)>&) -> std::optional<QString> {
+            return QStringLiteral("The catalogue database is not connected.");
         };
     if (!services.restartProgram)
         services.restartProgram = [] { return RestartProgram::run(); };
@@ -336,18 +335,18 @@ void TfMainMenu::RewriteCatalogue()
     ShowSlideNotice();
     // The names are read once, after the switch, so every table gets the same language.
     const QStringList names = LMDStrList();
-    QString failure;
+    std::optional<QString> failure;
     {
         WaitCursor wait;
         try {
-            m_services.rewriteCatalogueTables([&names](int index) { return names.value(index); });
+            failure = m_services.rewriteCatalogueTables([&names](int index) { return names.value(index); });
         } catch (const std::exception& error) {
             failure = QString::fromUtf8(error.what());
         }
     }
-    if (!failure.isNull())
+    if (failure)
         kit::Dialogs::warning(this, names.at(MainMenuMessages::Atencao),
-                              names.at(MainMenuMessages::AlteracoesPorGuardar) + QStringLiteral("\n\n") + failure);
+                              names.at(MainMenuMessages::AlteracoesPorGuardar) + QStringLiteral("\n\n") + *failure);
 }
 
 void TfMainMenu::FormShow() { JvXPBarIntroducaoItems0Click(); }
