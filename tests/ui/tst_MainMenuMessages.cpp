@@ -1,4 +1,5 @@
 #include "kit/LanguageDispatcher.h"
+#include "store/Catalogue.h"
 #include "ui/MainMenuMessages.h"
 
 #include <QSet>
@@ -103,4 +104,21 @@ TEST_F(Messages, RubricsRunThroughTheCategoriesInOrder)
                                             {36, 8}, {41, 10}, {46, 10}, {57, 13}, {0, 0}, {58, 0}};
     for (const auto& [rubric, category] : expected)
         EXPECT_EQ(MainMenuMessages::categoryOfRubric(rubric), category) << rubric;
+}
+
+// The store builds a first catalogue from its own Portuguese and English names; the message
+// list must name every entry the same, or a language change would rename rows differently.
+TEST_F(Messages, CatalogueNamesAgreeWithTheStore)
+{
+    for (int language : {kit::LanguageDispatcher::Portuguese, kit::LanguageDispatcher::English}) {
+        dispatcher.setActiveLanguage(language);
+        for (int entry = store::Catalogue::FirstCategoryEntry; entry <= store::Catalogue::LastEntry; ++entry) {
+            const QString expected = language == kit::LanguageDispatcher::Portuguese
+                                         ? store::Catalogue::portugueseEntry(entry)
+                                         : store::Catalogue::englishEntry(entry);
+            EXPECT_EQ(MainMenuMessages::entry(entry), expected) << "language " << language << " entry " << entry;
+        }
+    }
+    for (int rubric = 1; rubric <= MainMenuMessages::RubricCount; ++rubric)
+        EXPECT_EQ(MainMenuMessages::categoryOfRubric(rubric), store::Catalogue::categoryOfRubric(rubric)) << rubric;
 }
