@@ -5,6 +5,8 @@
 #include "ui/LanguageFonts.h"
 #include "ui/MainMenuMessages.h"
 #include "ui/RestartProgram.h"
+#include "store/TDtMod.h"
+#include "ui/widgets/DataModuleServices.h"
 #include "ui/widgets/IconLibrary.h"
 #include "ui/widgets/NavigationGroup.h"
 #include "ui/widgets/PagePanel.h"
@@ -88,6 +90,11 @@ TfMainMenu::TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices ser
     });
     retranslateUi();
     updateLanguageActions();
+}
+
+TfMainMenu::TfMainMenu(TDtMod& module, QWidget* parent)
+    : TfMainMenu(*module.siLangDispatcher, DataModuleServices::from(module), parent)
+{
 }
 
 TfMainMenu::~TfMainMenu() = default;

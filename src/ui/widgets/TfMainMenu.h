@@ -12,6 +12,7 @@
 
 class QAction;
 class QToolButton;
+class TDtMod;
 
 namespace kit {
 class LanguageDispatcher;
@@ -36,6 +37,8 @@ public:
     static constexpr QPoint DesignedPosition{300, 200};
 
     TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices services, QWidget* parent = nullptr);
+    // The program's own wiring: the data module's dispatcher, query and catalogue.
+    explicit TfMainMenu(TDtMod& module, QWidget* parent = nullptr);
     ~TfMainMenu() override;
 
     // Hands a page over to the page area; it is taken in the first time its item is chosen.
