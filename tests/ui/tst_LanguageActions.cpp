@@ -115,3 +115,44 @@ TEST_F(LanguageActions, WindowFontFollowsTheLanguage)
         EXPECT_EQ(itemFont.family(), QString::fromLatin1(c.family)) << c.language;
     }
 }
+
+// A new instance reads its language before its first showing and opens in it.
+TEST(MainMenuStart, OpensInTheLanguageReadAtStart)
+{
+    const std::pair<int, const char*> cases[] = {{kit::LanguageDispatcher::English, "Corvanta - The program"},
+                                                 {kit::LanguageDispatcher::German, "Corvanta - Das Programm"},
+                                                 {kit::LanguageDispatcher::Italian, "Corvanta - Il programma"}};
+    for (const auto& [language, title] : cases) {
+        kit::LanguageDispatcher dispatcher;
+        ui::TfMainMenu window(dispatcher, {});
+        dispatcher.setActiveLanguage(language);
+        window.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(title));
+        EXPECT_FALSE(window.languageAction(language)->isEnabled());
+        EXPECT_TRUE(window.languageAction(kit::LanguageDispatcher::Portuguese)->isEnabled());
+    }
+}
+
+TEST_F(LanguageActions, AnUnsavedMovementIsNotDroppedByTheRestartWithoutAsking)
+{
+    struct Case
+    {
+        QMessageBox::StandardButton closeAnswer;
+        bool changes;
+    };
+    for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+        showWindow();
+        dialogs.clear();
+        calls.clear();
+        pendingEdit = true;
+        dialogs.answer(QMessageBox::Yes);
+        dialogs.answer(c.closeAnswer);
+        window->languageAction(kit::LanguageDispatcher::English)->trigger();
+        ASSERT_GE(dialogs.count(), 2);
+        EXPECT_EQ(dialogs.requests()[1].text, QStringLiteral("Há alterações que não foram guardadas.\n\n"
+                                                             "Quer mesmo fechar o programa?"));
+        EXPECT_EQ(calls.contains(QStringLiteral("restart")), c.changes);
+        EXPECT_EQ(dispatcher.activeLanguage() == kit::LanguageDispatcher::English, c.changes);
+    }
+}

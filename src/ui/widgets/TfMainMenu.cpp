@@ -323,6 +323,10 @@ void TfMainMenu::executeLanguageAction(int language)
     if (!kit::Dialogs::question(this, messages.at(MainMenuMessages::Confirmacao),
                                 MainMenuMessages::languageConfirmation(language)))
         return;
+    // The restart leaves through the exit sequence, which drops an unsaved movement: a movement
+    // left in edit on a page behind gets the same question as closing the window.
+    if (!FormCloseQuery())
+        return;
     try {
         m_services.prepareCatalogueRewrite();
         m_dispatcher.setActiveLanguage(language);
