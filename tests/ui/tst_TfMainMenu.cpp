@@ -179,3 +179,17 @@ TEST_F(MainMenuFixture, NavigationColumnHoldsTheGroupsInOrder)
         EXPECT_EQ(window->group(QStringLiteral("JvXPBarIdioma"))->item(i)->text(), languages[i]);
     EXPECT_EQ(window->group(QStringLiteral("JvXPBarClose"))->caption(), QStringLiteral("Fechar"));
 }
+
+TEST_F(MainMenuFixture, WindowIsFixedInSizeAndStartsAtItsDesignedPlace)
+{
+    EXPECT_EQ(window->minimumSize(), QSize(991, 700));
+    EXPECT_EQ(window->maximumSize(), QSize(991, 700));
+    EXPECT_EQ(window->pos(), QPoint(300, 200));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    showWindow();
+    const QWidget* column = window->findChild<QWidget*>(QStringLiteral("navigationColumn"));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->geometry(), QRect(0, 0, 185, 700));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("efPanel"))->geometry(), QRect(185, 0, 806, 700));
+}

@@ -59,7 +59,7 @@ TfMainMenu::TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices ser
       m_dispatcher(dispatcher), m_services(completed(std::move(services)))
 {
     setObjectName(QStringLiteral("TfMainMenu"));
-    setFixedSize(NavigationWidth + PageAreaWidth, PageAreaHeight);
+    setFixedSize(WindowWidth, WindowHeight);
     move(DesignedPosition);
 
     auto* layout = new QHBoxLayout(this);

@@ -30,10 +30,12 @@ class TfMainMenu : public QWidget
 public:
     using Page = ui::Page;
 
-    // The designed client area: navigation column 185 wide, page area 790 by 661.
+    // Fixed at 991 by 700; the navigation column is 185 wide and the page area takes the rest.
+    static constexpr int WindowWidth = 991;
+    static constexpr int WindowHeight = 700;
     static constexpr int NavigationWidth = 185;
-    static constexpr int PageAreaWidth = 790;
-    static constexpr int PageAreaHeight = 661;
+    static constexpr int PageAreaWidth = WindowWidth - NavigationWidth;
+    static constexpr int PageAreaHeight = WindowHeight;
     static constexpr QPoint DesignedPosition{300, 200};
 
     TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices services, QWidget* parent = nullptr);
