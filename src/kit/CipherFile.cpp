@@ -52,7 +52,8 @@ void CipherDevice(QIODevice& source, QIODevice& destination, const QString& keyT
             return;
         stream.apply(buffer, got);
         if (destination.write(buffer, got) != got)
-            throw FileError(describe(QStringLiteral("write"), destination, pathOf(destination)).toStdString());
+            throw FileError(
+                describe(QStringLiteral("write"), destination, pathOf(destination)).toStdString());
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <sqlite3.h>
 
 namespace shell {
@@ -38,7 +37,8 @@ bool check(const QString& path, QString& problem)
         return false;
     }
     Connection c;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &c.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &c.db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
         problem = QString::fromUtf8(c.db ? sqlite3_errmsg(c.db) : "cannot open");
         return false;
     }

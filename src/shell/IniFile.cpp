@@ -6,11 +6,20 @@
 namespace shell {
 namespace {
 
-bool isHeader(const QString& trimmed) { return trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')); }
+bool isHeader(const QString& trimmed)
+{
+    return trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'));
+}
 
-QString headerName(const QString& trimmed) { return trimmed.mid(1, trimmed.size() - 2).trimmed(); }
+QString headerName(const QString& trimmed)
+{
+    return trimmed.mid(1, trimmed.size() - 2).trimmed();
+}
 
-bool isComment(const QString& trimmed) { return trimmed.startsWith(QLatin1Char(';')); }
+bool isComment(const QString& trimmed)
+{
+    return trimmed.startsWith(QLatin1Char(';'));
+}
 
 } // namespace
 

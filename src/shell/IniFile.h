@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 namespace shell {
@@ -25,8 +24,8 @@ public:
     bool write(const QString& path) const;
 
 private:
-    int sectionLine(const QString& section) const;   // -1 when absent
-    int sectionEnd(int headerLine) const;             // first line after the section's last entry
+    int sectionLine(const QString& section) const; // -1 when absent
+    int sectionEnd(int headerLine) const;          // first line after the section's last entry
     int keyLine(int headerLine, const QString& key) const;
 
     QStringList m_lines;

@@ -2,10 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-
 #include <cerrno>
 #include <cstring>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -29,7 +27,8 @@ InstanceLock::Result InstanceLock::tryAcquire()
         return Result::Acquired;
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
-        m_error = QStringLiteral("Cannot open \"%1\": %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error = QStringLiteral("Cannot open \"%1\": %2")
+                      .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         return Result::Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -37,7 +36,8 @@ InstanceLock::Result InstanceLock::tryAcquire()
         ::close(fd);
         if (error == EWOULDBLOCK)
             return Result::HeldByAnother;
-        m_error = QStringLiteral("Cannot lock \"%1\": %2").arg(m_path, QString::fromLocal8Bit(std::strerror(error)));
+        m_error = QStringLiteral("Cannot lock \"%1\": %2")
+                      .arg(m_path, QString::fromLocal8Bit(std::strerror(error)));
         return Result::Failed;
     }
     m_fd = fd;

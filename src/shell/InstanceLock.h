@@ -20,7 +20,7 @@ public:
 
     Result tryAcquire();
     QString path() const { return m_path; }
-    QString error() const { return m_error; }   // after Failed
+    QString error() const { return m_error; } // after Failed
 
 private:
     QString m_path;

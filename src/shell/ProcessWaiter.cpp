@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <limits>
-
 #include <poll.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -26,7 +25,7 @@ bool ProcessWaiter::waitWithPidfd(qint64 pid)
 #ifdef SYS_pidfd_open
     const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
     if (fd < 0)
-        return errno != ENOSYS;   // ESRCH: already gone; anything else: nothing we could wait on
+        return errno != ENOSYS; // ESRCH: already gone; anything else: nothing we could wait on
     pollfd entry{fd, POLLIN, 0};
     while (::poll(&entry, 1, -1) < 0 && errno == EINTR) {
     }

@@ -16,7 +16,7 @@ public:
     static void waitForEnd(qint64 pid, Method method = Method::Automatic);
 
 private:
-    static bool waitWithPidfd(qint64 pid);   // false when pidfd_open is unavailable
+    static bool waitWithPidfd(qint64 pid); // false when pidfd_open is unavailable
     static void waitByPolling(qint64 pid);
 };
 

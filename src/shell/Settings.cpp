@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <limits>
 
 namespace shell {
@@ -58,7 +57,8 @@ std::optional<int> ParseSettingsInteger(const QString& text)
     if (digits.isEmpty())
         return std::nullopt;
     for (const QChar c : digits) {
-        const bool ok = base == 10 ? c.isDigit() && c.unicode() < 0x80 : QStringLiteral("0123456789abcdefABCDEF").contains(c);
+        const bool ok = base == 10 ? c.isDigit() && c.unicode() < 0x80
+                                   : QStringLiteral("0123456789abcdefABCDEF").contains(c);
         if (!ok)
             return std::nullopt;
     }
@@ -98,7 +98,8 @@ void SaveSettings(const QString& path, const SettingsTarget& target)
     ini.setValue(Section, QStringLiteral("Width"), QString::number(geometry.width()));
     ini.setValue(Section, QStringLiteral("AL"), QString::number(target.activeLanguage()));
     if (!ini.write(path))
-        throw SettingsError(QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)).toStdString());
+        throw SettingsError(
+            QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)).toStdString());
 }
 
 void SetDefaultSettings(SettingsTarget& target)

@@ -3,7 +3,6 @@
 #include "shell/SettingsTarget.h"
 
 #include <QString>
-
 #include <optional>
 #include <stdexcept>
 

@@ -1,11 +1,9 @@
 #include "shell/SignalWatcher.h"
 
 #include <QSocketNotifier>
-
 #include <cerrno>
-#include <stdexcept>
-
 #include <fcntl.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace shell {
@@ -32,7 +30,9 @@ SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent)
         throw std::runtime_error("cannot create the signal pipe");
     m_notifier = std::make_unique<QSocketNotifier>(s_pipe[0], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &SignalWatcher::readPipe);
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

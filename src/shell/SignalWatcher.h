@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <csignal>
 #include <memory>
 
@@ -21,6 +20,8 @@ public:
     ~SignalWatcher() override;
 
     bool received() const { return m_received != 0; }
+    // Delivers a signal that came while no event loop ran; the loop would do it later.
+    void readPending() { readPipe(); }
     int lastSignal() const { return m_received; }
 
 signals:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <string_view>
 
 // The key texts of the three storage files. Every storage file ever written depends on them:
@@ -23,8 +22,17 @@ inline QString text(std::u16string_view key)
     return QString::fromUtf16(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-inline QString settingsKey() { return text(Settings); }   // wallet.ini
-inline QString accountKey() { return text(Account); }     // cc.dll
-inline QString catalogueKey() { return text(Catalogue); } // classes.dll
+inline QString settingsKey()
+{
+    return text(Settings);
+} // wallet.ini
+inline QString accountKey()
+{
+    return text(Account);
+} // cc.dll
+inline QString catalogueKey()
+{
+    return text(Catalogue);
+} // classes.dll
 
 } // namespace shell::StorageKeys

@@ -10,10 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
 #include <cerrno>
 #include <cstring>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,7 +21,8 @@ namespace {
 const QString WorkingFolderName = QStringLiteral("Data");
 const QString MarkerName = QStringLiteral("session.running");
 // Files SQLite may leave beside a database after a crash; they belong to it.
-const QStringList DatabaseCompanions = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+const QStringList DatabaseCompanions = {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                        QStringLiteral("-shm")};
 
 QString workingName(StorageSession::Role role)
 {
@@ -38,11 +37,20 @@ QString workingName(StorageSession::Role role)
     return {};
 }
 
-bool isDatabase(StorageSession::Role role) { return role != StorageSession::Role::Settings; }
+bool isDatabase(StorageSession::Role role)
+{
+    return role != StorageSession::Role::Settings;
+}
 
-[[noreturn]] void fail(const QString& text) { throw kit::FileError(text.toStdString()); }
+[[noreturn]] void fail(const QString& text)
+{
+    throw kit::FileError(text.toStdString());
+}
 
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 void syncFolder(const QString& folder)
 {
@@ -55,9 +63,14 @@ void syncFolder(const QString& folder)
 
 } // namespace
 
-StorageSession::StorageSession(QString programFolder) : m_programFolder(std::move(programFolder)) {}
+StorageSession::StorageSession(QString programFolder) : m_programFolder(std::move(programFolder))
+{
+}
 
-QString StorageSession::workingFolder() const { return QDir(m_programFolder).filePath(WorkingFolderName); }
+QString StorageSession::workingFolder() const
+{
+    return QDir(m_programFolder).filePath(WorkingFolderName);
+}
 
 QString StorageSession::storageName(Role role)
 {
@@ -85,13 +98,25 @@ QString StorageSession::keyText(Role role)
     return {};
 }
 
-QString StorageSession::storagePath(Role role) const { return QDir(m_programFolder).filePath(storageName(role)); }
+QString StorageSession::storagePath(Role role) const
+{
+    return QDir(m_programFolder).filePath(storageName(role));
+}
 
-QString StorageSession::workingPath(Role role) const { return QDir(workingFolder()).filePath(workingName(role)); }
+QString StorageSession::workingPath(Role role) const
+{
+    return QDir(workingFolder()).filePath(workingName(role));
+}
 
-QString StorageSession::markerPath() const { return QDir(workingFolder()).filePath(MarkerName); }
+QString StorageSession::markerPath() const
+{
+    return QDir(workingFolder()).filePath(MarkerName);
+}
 
-QString StorageSession::stamp() const { return m_clock().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
+QString StorageSession::stamp() const
+{
+    return m_clock().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
 
 QString StorageSession::freeName(const QString& base) const
 {
@@ -144,7 +169,7 @@ void StorageSession::openDatabases()
 void StorageSession::decipher(Role role)
 {
     for (const QString& suffix : DatabaseCompanions)
-        QFile::remove(workingPath(role) + suffix);   // stale companions would corrupt a fresh copy
+        QFile::remove(workingPath(role) + suffix); // stale companions would corrupt a fresh copy
     kit::CipherFile(storagePath(role), workingPath(role), keyText(role), false);
 }
 
@@ -158,7 +183,8 @@ bool StorageSession::keepLeftOver(Role role)
         setAsideDamaged(role, problem);
         return false;
     }
-    m_report << QStringLiteral("Kept the latest data of the interrupted run: %1").arg(QDir::toNativeSeparators(copy));
+    m_report << QStringLiteral("Kept the latest data of the interrupted run: %1")
+                    .arg(QDir::toNativeSeparators(copy));
     backUpStorage(role);
     return true;
 }
@@ -171,7 +197,8 @@ void StorageSession::backUpStorage(Role role)
     const QString backup = freeName(storage + QStringLiteral(".bak-") + stamp());
     if (!QFile::copy(storage, backup))
         fail(QStringLiteral("Cannot save a copy of \"%1\" as \"%2\".").arg(storage, backup));
-    m_report << QStringLiteral("Saved the previous %1 as %2").arg(storageName(role), QDir::toNativeSeparators(backup));
+    m_report << QStringLiteral("Saved the previous %1 as %2")
+                    .arg(storageName(role), QDir::toNativeSeparators(backup));
 }
 
 void StorageSession::setAsideDamaged(Role role, const QString& problem)
@@ -186,8 +213,9 @@ void StorageSession::setAsideDamaged(Role role, const QString& problem)
         if (QFileInfo::exists(copy + suffix))
             QFile::rename(copy + suffix, target + suffix);
     }
-    m_report << QStringLiteral("The copy left by the interrupted run could not be used (%1); it was moved to %2 "
-                               "and %3 was used instead.")
+    m_report << QStringLiteral(
+                    "The copy left by the interrupted run could not be used (%1); it was moved to %2 "
+                    "and %3 was used instead.")
                     .arg(problem, QDir::toNativeSeparators(target), storageName(role));
 }
 
@@ -220,11 +248,13 @@ void StorageSession::writeBackOne(Role role)
     const QString storage = storagePath(role);
     QTemporaryFile temporary(storage + QStringLiteral(".XXXXXX.tmp"));
     if (!temporary.open())
-        fail(QStringLiteral("Cannot create a temporary file beside \"%1\": %2").arg(storage, temporary.errorString()));
+        fail(QStringLiteral("Cannot create a temporary file beside \"%1\": %2")
+                 .arg(storage, temporary.errorString()));
     kit::CipherDevice(source, temporary, keyText(role));
     if (!temporary.flush() || ::fsync(temporary.handle()) != 0)
         fail(QStringLiteral("Cannot write \"%1\": %2").arg(temporary.fileName(), systemError()));
-    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(storage).constData()) != 0)
+    if (::rename(QFile::encodeName(temporary.fileName()).constData(),
+                 QFile::encodeName(storage).constData()) != 0)
         fail(QStringLiteral("Cannot replace \"%1\": %2").arg(storage, systemError()));
     temporary.setAutoRemove(false);
     syncFolder(m_programFolder);
@@ -237,7 +267,8 @@ void StorageSession::removeWorkingFolder()
     QDirIterator it(workingFolder(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
-        QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(it.next(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir(workingFolder()).removeRecursively();
 }
 

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-
 #include <array>
 #include <functional>
 #include <optional>
@@ -25,8 +24,8 @@ public:
 
     QString programFolder() const { return m_programFolder; }
     QString workingFolder() const;
-    QString storagePath(Role role) const;   // e.g. <program folder>/cc.dll
-    QString workingPath(Role role) const;   // e.g. <program folder>/Data/cc.mdb
+    QString storagePath(Role role) const; // e.g. <program folder>/cc.dll
+    QString workingPath(Role role) const; // e.g. <program folder>/Data/cc.mdb
     static QString storageName(Role role);
     static QString keyText(Role role);
 

@@ -4,7 +4,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,8 +48,8 @@ struct KnownAnswer
 {
     const QString* key;
     const char* keyHex;
-    const char* shortHex;   // "Corvanta wallet" enciphered
-    const char* longSha1;   // SHA-1 of the 1300-byte pattern enciphered
+    const char* shortHex; // "Corvanta wallet" enciphered
+    const char* longSha1; // SHA-1 of the 1300-byte pattern enciphered
     const char* longTailHex;
 };
 

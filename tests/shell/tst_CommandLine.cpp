@@ -1,7 +1,6 @@
 #include "shell/CommandLine.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
@@ -10,7 +9,7 @@ struct Case
 {
     QStringList arguments;
     bool hasPid;
-    std::optional<qint64> pid;   // nullopt with hasPid: not a whole number
+    std::optional<qint64> pid; // nullopt with hasPid: not a whole number
 };
 
 } // namespace
@@ -25,15 +24,15 @@ TEST(CommandLine, ReadsEveryFormOfThePidSwitch)
         {{"-PID", "1234"}, true, 1234},
         {{"/Pid", "1234", "/pid:99"}, true, 1234},
         {{"ignored", "-pid:77", "x"}, true, 77},
-        {{"/pid", "-5"}, true, {}},          // the next argument is a switch: empty value
+        {{"/pid", "-5"}, true, {}}, // the next argument is a switch: empty value
         {{"/pid"}, true, {}},
         {{"/pid:"}, true, {}},
         {{"/pid:12ab"}, true, {}},
         {{"/pid: 12"}, true, {}},
         {{"/pid=12"}, true, {}},
         {{"/pid:99999999999999999999"}, true, {}},
-        {{"/pid:-3"}, true, -3},             // a whole number; no process has it, so nothing waits
-        {{"pid:12"}, false, {}},             // not a switch without "/" or "-"
+        {{"/pid:-3"}, true, -3}, // a whole number; no process has it, so nothing waits
+        {{"pid:12"}, false, {}}, // not a switch without "/" or "-"
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());

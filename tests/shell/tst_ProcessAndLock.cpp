@@ -3,13 +3,10 @@
 #include "support/TempFolder.h"
 
 #include <QElapsedTimer>
-
-#include <gtest/gtest.h>
-
-#include <thread>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -36,7 +33,8 @@ struct ShortLivedChild
 
 TEST(ProcessWaiter, WaitsUntilTheProcessEnds)
 {
-    for (const auto method : {shell::ProcessWaiter::Method::Automatic, shell::ProcessWaiter::Method::Polling}) {
+    for (const auto method :
+         {shell::ProcessWaiter::Method::Automatic, shell::ProcessWaiter::Method::Polling}) {
         ShortLivedChild child(300);
         QElapsedTimer timer;
         timer.start();
@@ -52,7 +50,8 @@ TEST(ProcessWaiter, ReturnsAtOnceWithoutSuchAProcess)
     ended.reaper.join();
     ended.reaper = std::thread([] {});
     for (const qint64 pid : {qint64(ended.pid), qint64(0), qint64(-1), qint64(1) << 40}) {
-        for (const auto method : {shell::ProcessWaiter::Method::Automatic, shell::ProcessWaiter::Method::Polling}) {
+        for (const auto method :
+             {shell::ProcessWaiter::Method::Automatic, shell::ProcessWaiter::Method::Polling}) {
             QElapsedTimer timer;
             timer.start();
             shell::ProcessWaiter::waitForEnd(pid, method);

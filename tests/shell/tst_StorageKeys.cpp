@@ -1,9 +1,8 @@
 #include "kit/CipherFile.h"
 #include "shell/StorageKeys.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 // The keys are part of the stored format: their derived RC4 keys were computed independently
 // (see tests/kit/tst_CipherFile.cpp) and must never drift.
