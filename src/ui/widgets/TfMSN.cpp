@@ -90,7 +90,9 @@ void TfMSN::step(int dy)
     move(x(), y() + dy);
     show();
     repaint();
-    QCoreApplication::processEvents();
+    // Windows repaint between steps, but clicks wait: a page switch started under the notice
+    // would interleave with the one that is showing it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(1);
 }
 
