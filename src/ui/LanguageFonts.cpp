@@ -6,9 +6,15 @@ namespace ui {
 
 // Liberation Sans has the open, even shapes of the design face; DejaVu Sans Condensed has the
 // large-eyed, narrow letters of the Tahoma family.
-QString LanguageFonts::designFamily() { return QStringLiteral("Liberation Sans"); }
+QString LanguageFonts::designFamily()
+{
+    return QStringLiteral("Liberation Sans");
+}
 
-QString LanguageFonts::tahomaFamily() { return QStringLiteral("DejaVu Sans Condensed"); }
+QString LanguageFonts::tahomaFamily()
+{
+    return QStringLiteral("DejaVu Sans Condensed");
+}
 
 QString LanguageFonts::mainFamily(int language)
 {

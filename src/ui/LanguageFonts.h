@@ -9,8 +9,8 @@ namespace ui {
 class LanguageFonts
 {
 public:
-    static QString designFamily();          // stands for "Segoe UI"
-    static QString tahomaFamily();          // stands for "Tahoma"
+    static QString designFamily();           // stands for "Segoe UI"
+    static QString tahomaFamily();           // stands for "Tahoma"
     static QString mainFamily(int language); // family of the main window for a language
 };
 

@@ -1,7 +1,6 @@
 #include "ui/MainMenuMessages.h"
 
 #include <QCoreApplication>
-
 #include <array>
 
 namespace ui {
@@ -131,7 +130,8 @@ int MainMenuMessages::categoryOfRubric(int rubricKey)
 
 QString MainMenuMessages::languageCaption(int language)
 {
-    static const char* const captions[] = {"Português", "English", "Français", "Español", "Deutsch", "Italiano"};
+    static const char* const captions[] = {"Português", "English", "Français",
+                                           "Español",   "Deutsch", "Italiano"};
     return language >= 1 && language <= 6 ? QString::fromUtf8(captions[language - 1]) : QString();
 }
 
@@ -147,7 +147,8 @@ QString MainMenuMessages::languageConfirmation(int language)
     };
     if (language < 1 || language > 6)
         return {};
-    return QString::fromUtf8(texts[language - 1][0]) + QStringLiteral("\n\n") + QString::fromUtf8(texts[language - 1][1]);
+    return QString::fromUtf8(texts[language - 1][0]) + QStringLiteral("\n\n") +
+           QString::fromUtf8(texts[language - 1][1]);
 }
 
 } // namespace ui

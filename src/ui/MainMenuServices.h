@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -18,7 +17,8 @@ struct MainMenuServices
     std::function<void()> prepareCatalogueRewrite;
     // Rewrites the six catalogue tables with the names `name(entry)` gives for entries 14 to
     // 83 of the message list; returns the text of the error that stopped it, if any.
-    std::function<std::optional<QString>(const std::function<QString(int entry)>& name)> rewriteCatalogueTables;
+    std::function<std::optional<QString>(const std::function<QString(int entry)>& name)>
+        rewriteCatalogueTables;
     // Starts a new instance and asks this one to quit; true when the new instance started.
     std::function<bool()> restartProgram;
 };

@@ -5,7 +5,15 @@
 namespace ui {
 
 // The pages of the main window's page area, in the order of their navigation items.
-enum class Page { Introducao, Movements, EstatisticaGeral, EstatisticaDetalhada, Graficos, Relatorios, About };
+enum class Page {
+    Introducao,
+    Movements,
+    EstatisticaGeral,
+    EstatisticaDetalhada,
+    Graficos,
+    Relatorios,
+    About
+};
 inline constexpr int PageCount = 7;
 
 // Navigation items whose enabled state follows the page on view.

@@ -14,7 +14,10 @@ bool startDetached(const QString& program, const QStringList& arguments)
 
 // exit() rather than quit(): quit() would first try to close the windows, and a restart must
 // not pass through the close question.
-void exitEventLoop() { QCoreApplication::exit(0); }
+void exitEventLoop()
+{
+    QCoreApplication::exit(0);
+}
 
 RestartProgram::Starter& starter()
 {
@@ -32,7 +35,8 @@ RestartProgram::Quitter& quitter()
 
 QString RestartProgram::commandLine(const QString& executable, qint64 processId)
 {
-    return QStringLiteral("\"%1\" %2").arg(QDir::toNativeSeparators(executable), arguments(processId).join(' '));
+    return QStringLiteral("\"%1\" %2")
+        .arg(QDir::toNativeSeparators(executable), arguments(processId).join(' '));
 }
 
 QStringList RestartProgram::arguments(qint64 processId)
@@ -49,9 +53,15 @@ bool RestartProgram::run()
     return true;
 }
 
-void RestartProgram::setStarter(Starter newStarter) { starter() = newStarter ? std::move(newStarter) : startDetached; }
+void RestartProgram::setStarter(Starter newStarter)
+{
+    starter() = newStarter ? std::move(newStarter) : startDetached;
+}
 
-void RestartProgram::setQuitter(Quitter newQuitter) { quitter() = newQuitter ? std::move(newQuitter) : exitEventLoop; }
+void RestartProgram::setQuitter(Quitter newQuitter)
+{
+    quitter() = newQuitter ? std::move(newQuitter) : exitEventLoop;
+}
 
 void RestartProgram::restoreDefaults()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/DialogRecorder.h"
 #include "kit/LanguageDispatcher.h"
+#include "support/DialogRecorder.h"
 #include "ui/RestartProgram.h"
 #include "ui/widgets/TfMSN.h"
 #include "ui/widgets/TfMainMenu.h"
@@ -9,9 +9,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 

@@ -1,5 +1,4 @@
 #include "MainMenuFixture.h"
-
 #include "ui/MainMenuMessages.h"
 #include "ui/widgets/NavigationGroup.h"
 
@@ -63,7 +62,7 @@ TEST_F(LanguageActions, YesPreparesSwitchesRewritesInTheNewLanguageAndRestarts)
     EXPECT_EQ(rewrittenNames.at(0), QStringLiteral("Lebensmittel"));
     EXPECT_EQ(rewrittenNames.at(13 + 3 - 1), QStringLiteral("Gastronomie"));
     EXPECT_EQ(rewrittenNames.at(13 + 27 - 1), QStringLiteral("Gas"));
-    EXPECT_EQ(dialogs.count(), 1);  // the question only: the rewrite went well
+    EXPECT_EQ(dialogs.count(), 1); // the question only: the rewrite went well
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - Das Programm"));
@@ -104,8 +103,9 @@ TEST_F(LanguageActions, WindowFontFollowsTheLanguage)
         int language;
         const char* family;
     };
-    const Case cases[] = {{1, "Liberation Sans"},       {2, "DejaVu Sans Condensed"}, {3, "DejaVu Sans Condensed"},
-                          {4, "DejaVu Sans Condensed"}, {5, "DejaVu Sans Condensed"}, {6, "Liberation Sans"}};
+    const Case cases[] = {{1, "Liberation Sans"},       {2, "DejaVu Sans Condensed"},
+                          {3, "DejaVu Sans Condensed"}, {4, "DejaVu Sans Condensed"},
+                          {5, "DejaVu Sans Condensed"}, {6, "Liberation Sans"}};
     for (const Case& c : cases) {
         dispatcher.setActiveLanguage(c.language);
         EXPECT_EQ(window->font().family(), QString::fromLatin1(c.family)) << c.language;
@@ -119,9 +119,10 @@ TEST_F(LanguageActions, WindowFontFollowsTheLanguage)
 // A new instance reads its language before its first showing and opens in it.
 TEST(MainMenuStart, OpensInTheLanguageReadAtStart)
 {
-    const std::pair<int, const char*> cases[] = {{kit::LanguageDispatcher::English, "Corvanta - The program"},
-                                                 {kit::LanguageDispatcher::German, "Corvanta - Das Programm"},
-                                                 {kit::LanguageDispatcher::Italian, "Corvanta - Il programma"}};
+    const std::pair<int, const char*> cases[] = {
+        {kit::LanguageDispatcher::English, "Corvanta - The program"},
+        {kit::LanguageDispatcher::German, "Corvanta - Das Programm"},
+        {kit::LanguageDispatcher::Italian, "Corvanta - Il programma"}};
     for (const auto& [language, title] : cases) {
         kit::LanguageDispatcher dispatcher;
         ui::TfMainMenu window(dispatcher, {});

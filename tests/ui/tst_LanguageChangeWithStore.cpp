@@ -1,16 +1,14 @@
-#include "store/StoreFolder.h"
-#include "support/DialogRecorder.h"
-
 #include "kit/DataSet.h"
 #include "kit/LanguageDispatcher.h"
+#include "store/StoreFolder.h"
 #include "store/TDtMod.h"
+#include "support/DialogRecorder.h"
 #include "ui/RestartProgram.h"
 #include "ui/widgets/TfMSN.h"
 #include "ui/widgets/TfMainMenu.h"
 
 #include <QAction>
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,7 +40,8 @@ protected:
     {
         if (!table->isActive())
             table->open();
-        return table->locate(keyField, key) ? table->value(field).toString() : QStringLiteral("<no row %1>").arg(key);
+        return table->locate(keyField, key) ? table->value(field).toString()
+                                            : QStringLiteral("<no row %1>").arg(key);
     }
 
     StoreFolder folder;
@@ -85,7 +84,8 @@ TEST_F(LanguageChangeWithStore, GermanRenamesTheCatalogueListsAndLookupsThenRest
 
     // Movements keep their keys and show the German names.
     module.ADOqryConta->close();
-    module.ADOqryConta->setSql({QStringLiteral("select * from conta"), QStringLiteral("order by data ASC, ID ASC")});
+    module.ADOqryConta->setSql(
+        {QStringLiteral("select * from conta"), QStringLiteral("order by data ASC, ID ASC")});
     module.ADOqryConta->open();
     ASSERT_GT(module.ADOqryConta->recordCount(), 1);
     for (module.ADOqryConta->moveTo(1); !module.ADOqryConta->eof(); module.ADOqryConta->next()) {
@@ -96,7 +96,8 @@ TEST_F(LanguageChangeWithStore, GermanRenamesTheCatalogueListsAndLookupsThenRest
 
 TEST_F(LanguageChangeWithStore, ClosingAsksWhileTheSharedQueryHoldsAnEdit)
 {
-    module.ADOqryConta->setSql({QStringLiteral("select * from conta"), QStringLiteral("order by data DESC, ID DESC")});
+    module.ADOqryConta->setSql(
+        {QStringLiteral("select * from conta"), QStringLiteral("order by data DESC, ID DESC")});
     module.ADOqryConta->open();
     module.ADOqryConta->first();
     module.ADOqryConta->edit();

@@ -3,7 +3,6 @@
 #include "ui/MainMenuMessages.h"
 
 #include <QSet>
-
 #include <gtest/gtest.h>
 
 using ui::MainMenuMessages;
@@ -17,7 +16,8 @@ QSet<QString> rubricPrefixPairs()
     for (int a = 1; a <= MainMenuMessages::RubricCount; ++a)
         for (int b = 1; b <= MainMenuMessages::RubricCount; ++b)
             if (a != b && MainMenuMessages::rubricName(b).startsWith(MainMenuMessages::rubricName(a)))
-                pairs << MainMenuMessages::rubricName(a) + QStringLiteral(" < ") + MainMenuMessages::rubricName(b);
+                pairs << MainMenuMessages::rubricName(a) + QStringLiteral(" < ") +
+                             MainMenuMessages::rubricName(b);
     return pairs;
 }
 
@@ -34,11 +34,19 @@ TEST_F(Messages, PortugueseListHoldsTheDesignedTexts)
 {
     const QStringList list = MainMenuMessages::list();
     ASSERT_EQ(list.size(), 84);
-    const std::pair<int, const char*> expected[] = {
-        {0, "Informação"}, {1, "Confirmação"}, {2, "Atenção"}, {8, "Há alterações que não foram guardadas."},
-        {9, "Quer mesmo fechar o programa?"}, {11, "Este processo é demorado, por favor aguarde..."},
-        {13, "Rubrica"}, {14, "Alimentação "}, {26, "Transportes"}, {27, "Cafetaria"}, {53, "Gás"},
-        {57, "TV & Internet"}, {83, "Metro"}};
+    const std::pair<int, const char*> expected[] = {{0, "Informação"},
+                                                    {1, "Confirmação"},
+                                                    {2, "Atenção"},
+                                                    {8, "Há alterações que não foram guardadas."},
+                                                    {9, "Quer mesmo fechar o programa?"},
+                                                    {11, "Este processo é demorado, por favor aguarde..."},
+                                                    {13, "Rubrica"},
+                                                    {14, "Alimentação "},
+                                                    {26, "Transportes"},
+                                                    {27, "Cafetaria"},
+                                                    {53, "Gás"},
+                                                    {57, "TV & Internet"},
+                                                    {83, "Metro"}};
     for (const auto& [index, text] : expected)
         EXPECT_EQ(list.at(index), QString::fromUtf8(text)) << index;
     EXPECT_EQ(list.at(14).size(), 12);
@@ -88,10 +96,15 @@ TEST_F(Messages, RubricPrefixPairsAreOnlyTheKnownOnes)
 TEST_F(Messages, EnglishNamesAreTheDesignedOnes)
 {
     dispatcher.setActiveLanguage(kit::LanguageDispatcher::English);
-    const std::pair<int, const char*> expected[] = {
-        {0, "Information"}, {5, "Program Update"}, {9, "Do you really want to close the program?"},
-        {14, "Food"}, {26, "Transports"}, {27, "Cafeteria"}, {70, "Widow's Pension"},
-        {73, "Doctor's appointments"}, {83, "Metro"}};
+    const std::pair<int, const char*> expected[] = {{0, "Information"},
+                                                    {5, "Program Update"},
+                                                    {9, "Do you really want to close the program?"},
+                                                    {14, "Food"},
+                                                    {26, "Transports"},
+                                                    {27, "Cafeteria"},
+                                                    {70, "Widow's Pension"},
+                                                    {73, "Doctor's appointments"},
+                                                    {83, "Metro"}};
     for (const auto& [index, text] : expected)
         EXPECT_EQ(MainMenuMessages::entry(index), QString::fromUtf8(text)) << index;
     dispatcher.setActiveLanguage(kit::LanguageDispatcher::German);
@@ -100,8 +113,8 @@ TEST_F(Messages, EnglishNamesAreTheDesignedOnes)
 
 TEST_F(Messages, RubricsRunThroughTheCategoriesInOrder)
 {
-    const std::pair<int, int> expected[] = {{1, 1}, {6, 1}, {7, 2}, {21, 5}, {22, 6}, {31, 6}, {32, 7},
-                                            {36, 8}, {41, 10}, {46, 10}, {57, 13}, {0, 0}, {58, 0}};
+    const std::pair<int, int> expected[] = {{1, 1},  {6, 1},   {7, 2},   {21, 5},  {22, 6}, {31, 6}, {32, 7},
+                                            {36, 8}, {41, 10}, {46, 10}, {57, 13}, {0, 0},  {58, 0}};
     for (const auto& [rubric, category] : expected)
         EXPECT_EQ(MainMenuMessages::categoryOfRubric(rubric), category) << rubric;
 }
@@ -112,13 +125,16 @@ TEST_F(Messages, CatalogueNamesAgreeWithTheStore)
 {
     for (int language : {kit::LanguageDispatcher::Portuguese, kit::LanguageDispatcher::English}) {
         dispatcher.setActiveLanguage(language);
-        for (int entry = store::Catalogue::FirstCategoryEntry; entry <= store::Catalogue::LastEntry; ++entry) {
+        for (int entry = store::Catalogue::FirstCategoryEntry; entry <= store::Catalogue::LastEntry;
+             ++entry) {
             const QString expected = language == kit::LanguageDispatcher::Portuguese
                                          ? store::Catalogue::portugueseEntry(entry)
                                          : store::Catalogue::englishEntry(entry);
-            EXPECT_EQ(MainMenuMessages::entry(entry), expected) << "language " << language << " entry " << entry;
+            EXPECT_EQ(MainMenuMessages::entry(entry), expected)
+                << "language " << language << " entry " << entry;
         }
     }
     for (int rubric = 1; rubric <= MainMenuMessages::RubricCount; ++rubric)
-        EXPECT_EQ(MainMenuMessages::categoryOfRubric(rubric), store::Catalogue::categoryOfRubric(rubric)) << rubric;
+        EXPECT_EQ(MainMenuMessages::categoryOfRubric(rubric), store::Catalogue::categoryOfRubric(rubric))
+            << rubric;
 }

@@ -1,7 +1,6 @@
 #include "ui/RestartProgram.h"
 
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
 using ui::RestartProgram;
@@ -45,9 +44,7 @@ TEST_F(Restart, StartsThisExecutableWithItsPidAndQuitsOnlyWhenStarted)
 TEST_F(Restart, AProgramThatCannotBeStartedLeavesThisOneRunning)
 {
     int quits = 0;
-    RestartProgram::setStarter([](const QString&, const QStringList&) {
-        return false;
-    });
+    RestartProgram::setStarter([](const QString&, const QStringList&) { return false; });
     RestartProgram::setQuitter([&] { ++quits; });
     EXPECT_FALSE(RestartProgram::run());
     EXPECT_EQ(quits, 0);

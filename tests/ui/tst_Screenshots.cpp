@@ -1,5 +1,4 @@
 #include "MainMenuFixture.h"
-
 #include "ui/widgets/TfMSN.h"
 
 #include <QDir>

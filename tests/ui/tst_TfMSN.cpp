@@ -1,5 +1,4 @@
 #include "MainMenuFixture.h"
-
 #include "ui/widgets/TfMSN.h"
 
 #include <QApplication>
@@ -7,7 +6,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
-
 #include <algorithm>
 #include <climits>
 
@@ -60,14 +58,14 @@ TEST(TfMSN, BlocksForItsPauseThenGoesAway)
     const qint64 elapsed = clock.elapsed();
     ui::TfMSN::setPause(5000);
 
-    EXPECT_GE(elapsed, 300 + 2 * (2 * ui::TfMSN::ClientHeight + 9));  // the pause plus 1 ms per step
+    EXPECT_GE(elapsed, 300 + 2 * (2 * ui::TfMSN::ClientHeight + 9)); // the pause plus 1 ms per step
     EXPECT_TRUE(watch.seen);
     EXPECT_TRUE(watch.visible);
     EXPECT_EQ(watch.size, QSize(352, 91));
     EXPECT_EQ(watch.title, QStringLiteral("Informação"));
     EXPECT_EQ(watch.firstLabel, QStringLiteral("A visualização pode ser demorada."));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_LE(watch.highestTop, screen.bottom() + 1 - 91 - 4);  // it rose fully into view
+    EXPECT_LE(watch.highestTop, screen.bottom() + 1 - 91 - 4); // it rose fully into view
     EXPECT_GE(watch.highestTop, screen.bottom() + 1 - 91 - 5);
     QCoreApplication::processEvents();
     EXPECT_EQ(liveNotice(), nullptr);
@@ -80,7 +78,8 @@ TEST_F(MainMenuFixture, MovementsPageComesOnlyAfterTheNoticeHasGone)
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] { noticeSeen = noticeSeen || liveNotice(); });
-    window->setPage(ui::Page::Movements, new QWidget, [&] { noticeGoneAtShow = noticeSeen && !liveNotice(); });
+    window->setPage(ui::Page::Movements, new QWidget,
+                    [&] { noticeGoneAtShow = noticeSeen && !liveNotice(); });
     showWindow();
     poll.start();
     window->JvXPBarContaCorrenteItems0Click();

@@ -1,5 +1,4 @@
 #include "MainMenuFixture.h"
-
 #include "ui/widgets/NavigationGroup.h"
 
 #include <QAction>
@@ -21,22 +20,46 @@ struct PageRow
 };
 
 const PageRow pageRows[] = {
-    {Page::Movements, &ui::TfMainMenu::JvXPBarContaCorrenteItems0Click, "Movimentos da conta",
-     {false, true, true, true, true, true, true, false}, false},
-    {Page::Introducao, &ui::TfMainMenu::JvXPBarIntroducaoItems0Click, "O programa",
-     {true, true, true, true, true, false, true, true}, true},
-    {Page::EstatisticaGeral, &ui::TfMainMenu::JvXPBarContaCorrenteItems1Click, "Estatística Geral",
-     {true, false, true, true, true, true, true, false}, false},
-    {Page::About, &ui::TfMainMenu::JvXPBarInformacaoItems0Click, "Acerca",
-     {true, true, true, true, true, true, false, true}, true},
-    {Page::EstatisticaDetalhada, &ui::TfMainMenu::JvXPBarContaCorrenteItems2Click, "Estatística Detalhada",
-     {true, true, false, true, true, true, true, false}, false},
-    {Page::Graficos, &ui::TfMainMenu::JvXPBarContaCorrenteItems3Click, "Gráficos",
-     {true, true, true, false, true, true, true, false}, false},
-    {Page::Relatorios, &ui::TfMainMenu::JvXPBarContaCorrenteItems4Click, "Relatórios",
-     {true, true, true, true, false, true, true, false}, false},
-    {Page::Introducao, &ui::TfMainMenu::JvXPBarIntroducaoItems0Click, "O programa",
-     {true, true, true, true, true, false, true, true}, true},
+    {Page::Movements,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems0Click,
+     "Movimentos da conta",
+     {false, true, true, true, true, true, true, false},
+     false},
+    {Page::Introducao,
+     &ui::TfMainMenu::JvXPBarIntroducaoItems0Click,
+     "O programa",
+     {true, true, true, true, true, false, true, true},
+     true},
+    {Page::EstatisticaGeral,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems1Click,
+     "Estatística Geral",
+     {true, false, true, true, true, true, true, false},
+     false},
+    {Page::About,
+     &ui::TfMainMenu::JvXPBarInformacaoItems0Click,
+     "Acerca",
+     {true, true, true, true, true, true, false, true},
+     true},
+    {Page::EstatisticaDetalhada,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems2Click,
+     "Estatística Detalhada",
+     {true, true, false, true, true, true, true, false},
+     false},
+    {Page::Graficos,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems3Click,
+     "Gráficos",
+     {true, true, true, false, true, true, true, false},
+     false},
+    {Page::Relatorios,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems4Click,
+     "Relatórios",
+     {true, true, true, true, false, true, true, false},
+     false},
+    {Page::Introducao,
+     &ui::TfMainMenu::JvXPBarIntroducaoItems0Click,
+     "O programa",
+     {true, true, true, true, true, false, true, true},
+     true},
 };
 
 } // namespace

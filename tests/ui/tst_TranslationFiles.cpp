@@ -2,15 +2,14 @@
 #include <QFile>
 #include <QSet>
 #include <QXmlStreamReader>
-
 #include <gtest/gtest.h>
 
 namespace {
 
 struct TsContent
 {
-    QSet<QString> sources;      // "context|source|comment"
-    QStringList problems;       // unfinished or empty entries
+    QSet<QString> sources; // "context|source|comment"
+    QStringList problems;  // unfinished or empty entries
 };
 
 TsContent readTs(const QString& path)
@@ -37,7 +36,8 @@ TsContent readTs(const QString& path)
             comment = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
             const QString key = context + '|' + source + '|' + comment;
-            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (unfinished || text.trimmed().isEmpty())
                 content.problems << key;
@@ -67,8 +67,8 @@ TEST(TranslationFiles, EveryEntryIsFinishedInEveryLanguage)
             const QString path = dir.filePath(layer + '_' + language + QStringLiteral(".ts"));
             ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
             const TsContent content = readTs(path);
-            EXPECT_TRUE(content.problems.isEmpty()) << path.toStdString() << ": "
-                                                    << content.problems.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(content.problems.isEmpty())
+                << path.toStdString() << ": " << content.problems.join(QStringLiteral("; ")).toStdString();
             EXPECT_FALSE(content.sources.isEmpty()) << path.toStdString();
             if (reference.isEmpty())
                 reference = content.sources;

@@ -2,15 +2,14 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
-
 #include <array>
 
 namespace ui {
 namespace {
 
 constexpr std::array<const char*, IconLibrary::Count> files = {
-    "program",  "movements", "statistics", "detailed", "charts",  "reports", "flag-de", "flag-en",
-    "flag-es", "flag-fr",   "flag-it",    "flag-pt",  "about",   "updates", "exit"};
+    "program", "movements", "statistics", "detailed", "charts", "reports", "flag-de", "flag-en",
+    "flag-es", "flag-fr",   "flag-it",    "flag-pt",  "about",  "updates", "exit"};
 
 } // namespace
 
@@ -32,7 +31,8 @@ QIcon IconLibrary::icon(int index)
 {
     if (index < 0 || index >= Count)
         return {};
-    const QString resource = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(files[static_cast<size_t>(index)]));
+    const QString resource =
+        QStringLiteral(":/icons/%1.svg").arg(QLatin1String(files[static_cast<size_t>(index)]));
     QIcon result;
     result.addPixmap(render(resource, 16));
     result.addPixmap(render(resource, 32));

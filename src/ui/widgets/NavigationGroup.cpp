@@ -31,7 +31,10 @@ NavigationGroup::NavigationGroup(const QString& objectName, QWidget* parent) : Q
     layout->addLayout(m_itemsLayout);
 }
 
-void NavigationGroup::setCaption(const QString& caption) { m_header->setText(caption); }
+void NavigationGroup::setCaption(const QString& caption)
+{
+    m_header->setText(caption);
+}
 
 void NavigationGroup::setGroupFont(const QFont& font)
 {
@@ -43,7 +46,10 @@ void NavigationGroup::setGroupFont(const QFont& font)
         item->setFont(font);
 }
 
-QString NavigationGroup::caption() const { return m_header->text(); }
+QString NavigationGroup::caption() const
+{
+    return m_header->text();
+}
 
 QToolButton* NavigationGroup::makeItem()
 {

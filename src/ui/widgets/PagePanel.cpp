@@ -1,12 +1,13 @@
 #include "ui/widgets/PagePanel.h"
 
 #include <QResizeEvent>
-
 #include <algorithm>
 
 namespace ui {
 
-PagePanel::PagePanel(QWidget* parent) : QWidget(parent) {}
+PagePanel::PagePanel(QWidget* parent) : QWidget(parent)
+{
+}
 
 bool PagePanel::contains(QWidget* page) const
 {

@@ -12,7 +12,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <memory>
 
 namespace ui {
@@ -118,8 +117,14 @@ void TfMSN::ShowSlideNotice(QWidget* over)
     notice->close();
 }
 
-void TfMSN::setPause(int milliseconds) { pauseMilliseconds() = milliseconds < 0 ? 0 : milliseconds; }
+void TfMSN::setPause(int milliseconds)
+{
+    pauseMilliseconds() = milliseconds < 0 ? 0 : milliseconds;
+}
 
-int TfMSN::pause() { return pauseMilliseconds(); }
+int TfMSN::pause()
+{
+    return pauseMilliseconds();
+}
 
 } // namespace ui

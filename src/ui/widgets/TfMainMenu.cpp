@@ -2,10 +2,10 @@
 
 #include "kit/LanguageDispatcher.h"
 #include "kit/widgets/Dialogs.h"
+#include "store/TDtMod.h"
 #include "ui/LanguageFonts.h"
 #include "ui/MainMenuMessages.h"
 #include "ui/RestartProgram.h"
-#include "store/TDtMod.h"
 #include "ui/widgets/DataModuleServices.h"
 #include "ui/widgets/IconLibrary.h"
 #include "ui/widgets/NavigationGroup.h"
@@ -20,14 +20,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 namespace ui {
 namespace {
 
 // The "Idioma" group lists the languages alphabetically by their own names.
 constexpr std::array<int, 6> languageItemOrder = {
-    kit::LanguageDispatcher::German,  kit::LanguageDispatcher::English, kit::LanguageDispatcher::Spanish,
-    kit::LanguageDispatcher::French,  kit::LanguageDispatcher::Italian, kit::LanguageDispatcher::Portuguese};
+    kit::LanguageDispatcher::German, kit::LanguageDispatcher::English, kit::LanguageDispatcher::Spanish,
+    kit::LanguageDispatcher::French, kit::LanguageDispatcher::Italian, kit::LanguageDispatcher::Portuguese};
 
 QString actionName(int language)
 {
@@ -54,8 +53,8 @@ MainMenuServices completed(MainMenuServices services)
 } // namespace
 
 TfMainMenu::TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices services, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_dispatcher(dispatcher), m_services(completed(std::move(services)))
 {
     setObjectName(QStringLiteral("TfMainMenu"));
@@ -126,7 +125,8 @@ void TfMainMenu::buildNavigation()
     };
 
     m_barIntroducao = addGroup("JvXPBarIntroducao");
-    setItem(NavItem::Programa, m_barIntroducao->addItem(IconLibrary::icon(0)), &TfMainMenu::JvXPBarIntroducaoItems0Click);
+    setItem(NavItem::Programa, m_barIntroducao->addItem(IconLibrary::icon(0)),
+            &TfMainMenu::JvXPBarIntroducaoItems0Click);
 
     m_barContaCorrente = addGroup("JvXPBarContaCorrente");
     setItem(NavItem::Movimentos, m_barContaCorrente->addItem(IconLibrary::icon(1)),
@@ -148,7 +148,8 @@ void TfMainMenu::buildNavigation()
     }
 
     m_barInformacao = addGroup("JvXPBarInformacao");
-    setItem(NavItem::Acerca, m_barInformacao->addItem(IconLibrary::icon(12)), &TfMainMenu::JvXPBarInformacaoItems0Click);
+    setItem(NavItem::Acerca, m_barInformacao->addItem(IconLibrary::icon(12)),
+            &TfMainMenu::JvXPBarInformacaoItems0Click);
     setItem(NavItem::Actualizacoes, m_barInformacao->addItem(IconLibrary::icon(13)),
             &TfMainMenu::JvXPBarInformacaoItems1Click);
 
@@ -199,7 +200,8 @@ void TfMainMenu::applyLanguageFont()
 {
     const QFont font(LanguageFonts::mainFamily(m_dispatcher.activeLanguage()), 9);
     setFont(font);
-    for (NavigationGroup* group : {m_barIntroducao, m_barContaCorrente, m_barIdioma, m_barInformacao, m_barClose})
+    for (NavigationGroup* group :
+         {m_barIntroducao, m_barContaCorrente, m_barIdioma, m_barInformacao, m_barClose})
         group->setGroupFont(font);
 }
 
@@ -215,14 +217,20 @@ void TfMainMenu::setPage(Page page, QWidget* widget, std::function<void()> showH
 {
     PageEntry& pageEntry = entry(page);
     if (pageEntry.widget && m_efPanel->contains(pageEntry.widget))
-        return;  // already on view once; a page is handed over only before that
+        return; // already on view once; a page is handed over only before that
     pageEntry.widget = widget;
     pageEntry.showHandler = std::move(showHandler);
 }
 
-QWidget* TfMainMenu::page(Page page) const { return m_pages[static_cast<size_t>(page)].widget; }
+QWidget* TfMainMenu::page(Page page) const
+{
+    return m_pages[static_cast<size_t>(page)].widget;
+}
 
-QStringList TfMainMenu::LMDStrList() const { return MainMenuMessages::list(); }
+QStringList TfMainMenu::LMDStrList() const
+{
+    return MainMenuMessages::list();
+}
 
 QAction* TfMainMenu::languageAction(int language) const
 {
@@ -230,22 +238,49 @@ QAction* TfMainMenu::languageAction(int language) const
                                                       : nullptr;
 }
 
-QToolButton* TfMainMenu::navigationItem(NavItem item) const { return m_items[static_cast<size_t>(item)]; }
+QToolButton* TfMainMenu::navigationItem(NavItem item) const
+{
+    return m_items[static_cast<size_t>(item)];
+}
 
-QToolButton* TfMainMenu::closeItem() const { return m_barClose->item(0); }
+QToolButton* TfMainMenu::closeItem() const
+{
+    return m_barClose->item(0);
+}
 
 NavigationGroup* TfMainMenu::group(const QString& objectName) const
 {
     return findChild<NavigationGroup*>(objectName);
 }
 
-void TfMainMenu::JvXPBarIntroducaoItems0Click() { showPage(Page::Introducao); }
-void TfMainMenu::JvXPBarContaCorrenteItems0Click() { showPage(Page::Movements); }
-void TfMainMenu::JvXPBarContaCorrenteItems1Click() { showPage(Page::EstatisticaGeral); }
-void TfMainMenu::JvXPBarContaCorrenteItems2Click() { showPage(Page::EstatisticaDetalhada); }
-void TfMainMenu::JvXPBarContaCorrenteItems3Click() { showPage(Page::Graficos); }
-void TfMainMenu::JvXPBarContaCorrenteItems4Click() { showPage(Page::Relatorios); }
-void TfMainMenu::JvXPBarInformacaoItems0Click() { showPage(Page::About); }
+void TfMainMenu::JvXPBarIntroducaoItems0Click()
+{
+    showPage(Page::Introducao);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems0Click()
+{
+    showPage(Page::Movements);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems1Click()
+{
+    showPage(Page::EstatisticaGeral);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems2Click()
+{
+    showPage(Page::EstatisticaDetalhada);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems3Click()
+{
+    showPage(Page::Graficos);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems4Click()
+{
+    showPage(Page::Relatorios);
+}
+void TfMainMenu::JvXPBarInformacaoItems0Click()
+{
+    showPage(Page::About);
+}
 
 // The update check itself is not wired yet: the item names itself in the title and changes
 // neither the page nor any item.
@@ -255,7 +290,10 @@ void TfMainMenu::JvXPBarInformacaoItems1Click()
     updateTitle();
 }
 
-void TfMainMenu::JvXPBarCloseItems0Click() { close(); }
+void TfMainMenu::JvXPBarCloseItems0Click()
+{
+    close();
+}
 
 void TfMainMenu::showPage(Page page)
 {
@@ -337,9 +375,15 @@ void TfMainMenu::executeLanguageAction(int language)
     }
 }
 
-bool TfMainMenu::restart() { return m_services.restartProgram(); }
+bool TfMainMenu::restart()
+{
+    return m_services.restartProgram();
+}
 
-void TfMainMenu::ShowSlideNotice() { TfMSN::ShowSlideNotice(this); }
+void TfMainMenu::ShowSlideNotice()
+{
+    TfMSN::ShowSlideNotice(this);
+}
 
 void TfMainMenu::RewriteCatalogue()
 {
@@ -357,10 +401,14 @@ void TfMainMenu::RewriteCatalogue()
     }
     if (failure)
         kit::Dialogs::warning(this, names.at(MainMenuMessages::Atencao),
-                              names.at(MainMenuMessages::AlteracoesPorGuardar) + QStringLiteral("\n\n") + *failure);
+                              names.at(MainMenuMessages::AlteracoesPorGuardar) + QStringLiteral("\n\n") +
+                                  *failure);
 }
 
-void TfMainMenu::FormShow() { JvXPBarIntroducaoItems0Click(); }
+void TfMainMenu::FormShow()
+{
+    JvXPBarIntroducaoItems0Click();
+}
 
 bool TfMainMenu::FormCloseQuery()
 {
@@ -368,8 +416,8 @@ bool TfMainMenu::FormCloseQuery()
         return true;
     const QStringList messages = LMDStrList();
     return kit::Dialogs::question(this, messages.at(MainMenuMessages::Confirmacao),
-                                  messages.at(MainMenuMessages::AlteracoesPorGuardar) + QStringLiteral("\n\n")
-                                      + messages.at(MainMenuMessages::FecharPrograma));
+                                  messages.at(MainMenuMessages::AlteracoesPorGuardar) +
+                                      QStringLiteral("\n\n") + messages.at(MainMenuMessages::FecharPrograma));
 }
 
 void TfMainMenu::showEvent(QShowEvent* event)

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <optional>
@@ -106,7 +105,7 @@ private:
     MainMenuServices m_services;
     std::array<PageEntry, PageCount> m_pages;
     std::optional<Page> m_currentPage;
-    std::optional<NavItem> m_titleItem;  // the item last chosen; none before the first
+    std::optional<NavItem> m_titleItem; // the item last chosen; none before the first
     bool m_formShown = false;
 
     PagePanel* m_efPanel = nullptr;
