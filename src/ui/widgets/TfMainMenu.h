@@ -3,6 +3,7 @@
 #include "ui/MainMenuServices.h"
 #include "ui/Navigation.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -42,7 +43,8 @@ public:
     explicit TfMainMenu(TDtMod& module, QWidget* parent = nullptr);
     ~TfMainMenu() override;
 
-    // Hands a page over to the page area; it is taken in the first time its item is chosen.
+    // Hands a page over to the page area; it is taken in the first time its item is chosen and
+    // from then on is a child of the page area (its maker may still destroy it first).
     // `showHandler` (optional) runs once, when the page is first shown.
     void setPage(Page page, QWidget* widget, std::function<void()> showHandler = {});
     QWidget* page(Page page) const;
@@ -83,7 +85,7 @@ protected:
 private:
     struct PageEntry
     {
-        QWidget* widget = nullptr;
+        QPointer<QWidget> widget;  // a page destroyed by its maker leaves an empty entry
         std::function<void()> showHandler;
         bool shown = false;
     };
