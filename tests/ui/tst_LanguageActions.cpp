@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QTimer>
 
 using ui::NavItem;
 
@@ -53,8 +54,19 @@ TEST_F(LanguageActions, AnsweringNoChangesNothing)
 TEST_F(LanguageActions, YesPreparesSwitchesRewritesInTheNewLanguageAndRestarts)
 {
     showWindow();
+    bool noticeBeforeRewrite = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            noticeBeforeRewrite = noticeBeforeRewrite
+                                  || (qobject_cast<ui::TfMSN*>(widget) && !calls.contains(QStringLiteral("rewrite")));
+    });
+    poll.start();
     dialogs.answer(QMessageBox::Yes);
     window->languageAction(kit::LanguageDispatcher::German)->trigger();
+    EXPECT_TRUE(noticeBeforeRewrite);
+    EXPECT_TRUE(waitCursorDuringRewrite);
     EXPECT_EQ(calls, (QStringList{"prepare", "rewrite", "restart"}));
     EXPECT_EQ(languageAtPrepare, kit::LanguageDispatcher::Portuguese);
     EXPECT_EQ(dispatcher.activeLanguage(), kit::LanguageDispatcher::German);
