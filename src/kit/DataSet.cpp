@@ -104,8 +104,10 @@ DataSet::~DataSet() = default;
 
 Database* DataSet::database() const { return m_db; }
 
+// A new statement or table makes the old snapshot meaningless.
 void DataSet::setSql(const QStringList& lines)
 {
+    close();
     m_sql = lines;
     m_table.clear();
 }
@@ -131,6 +133,7 @@ int DataSet::execSql()
 
 void DataSet::setTable(const QString& table)
 {
+    close();
     m_table = table;
     m_sql.clear();
 }
@@ -234,18 +237,14 @@ void DataSet::onMasterCurrentChanged()
 }
 
 // Exact comparison: a name with a trailing blank is a different name.
-bool DataSet::rowMatchesMaster(int physical) const
+bool DataSet::rowMatchesMaster(const DataColumn& column, int physical, const QVariant& wanted,
+                               const QByteArray& wantedText) const
 {
-    const int detail = fieldIndex(m_detailField);
-    if (!m_master->isActive() || m_master->recordCount() == 0 || detail < 0)
-        return false;
-    const QVariant wanted = m_master->value(m_masterField);
-    const DataColumn& column = m_columns[static_cast<std::size_t>(detail)];
-    if (wanted.isNull() || column.isNull(physical))
+    if (column.isNull(physical))
         return false;
     if (column.kind() == DataColumn::Kind::Text)
-        return column.textAt(physical) == wanted.toString();
-    return column.variantAt(physical) == convertForField(column, wanted);
+        return column.textEquals(physical, wantedText);
+    return column.variantAt(physical) == wanted;
 }
 
 void DataSet::applyFilter()
@@ -254,11 +253,24 @@ void DataSet::applyFilter()
         m_order = m_base;
         return;
     }
-    if (fieldIndex(m_detailField) < 0)
+    const int detail = fieldIndex(m_detailField);
+    if (detail < 0 || detail >= static_cast<int>(m_columns.size()))
         fail(QStringLiteral("%1 has no field %2 to link to its master.").arg(describe(), m_detailField));
     m_order.clear();
+    if (!m_master->isActive() || m_master->recordCount() == 0)
+        return;
+    if (m_master->fieldIndex(m_masterField) < 0)
+        fail(QStringLiteral("The master of %1 has no field %2.").arg(describe(), m_masterField));
+    const DataColumn& column = m_columns[static_cast<std::size_t>(detail)];
+    const QVariant master = m_master->value(m_masterField);
+    // A name longer than the detail field cannot match; it must not raise a size error here.
+    const QVariant wanted = column.kind() == DataColumn::Kind::Text ? QVariant(master.toString())
+                                                                    : convertForField(column, master);
+    if (wanted.isNull())
+        return;
+    const QByteArray wantedText = wanted.toString().toUtf8();
     for (int physical : m_base)
-        if (rowMatchesMaster(physical))
+        if (rowMatchesMaster(column, physical, wanted, wantedText))
             m_order.push_back(physical);
 }
 

@@ -145,7 +145,8 @@ private:
     QVariant lookupValue(const Lookup& lookup, int physicalRow) const;
     void applyFilter();
     void onMasterCurrentChanged();
-    bool rowMatchesMaster(int physicalRow) const;
+    bool rowMatchesMaster(const DataColumn& column, int physicalRow, const QVariant& wanted,
+                          const QByteArray& wantedText) const;
     int physicalRow(int row) const;
     int currentPhysical() const;
     void setCurrent(int row, bool bof, bool eof);
