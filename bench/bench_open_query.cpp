@@ -3,7 +3,9 @@
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 
-#include <QCoreApplication>
+#include "kit/widgets/DataSetGrid.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -142,11 +144,32 @@ DataSetRun dataSetRead(const QString& file)
     return run;
 }
 
+// Binding a grid to the open query and drawing it: must not depend on the number of rows.
+double gridShow(const QString& file)
+{
+    kit::Database db(QStringLiteral("conta"));
+    db.setPath(file);
+    kit::DataSet query(&db);
+    query.setSql({QString::fromLatin1(DisplayOrder)});
+    query.open();
+    QElapsedTimer timer;
+    timer.start();
+    kit::DataSetGrid grid;
+    grid.setDataSet(&query);
+    grid.resize(900, 500);
+    grid.grab();
+    query.last();
+    grid.grab();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/corvanta-bench-XXXXXX"));
     double worstRatio = 0;
     for (int rows : {100000, 1000000}) {
@@ -170,6 +193,8 @@ int main(int argc, char** argv)
         std::printf("%d movements: bare sqlite3 %.1f ms, DataSet %.1f ms (%d rows), ratio %.2f, "
                     "peak RSS growth %.1f MB\n",
                     rows, bare, ours, count, ratio, growth / 1024.0);
+        std::printf("%d movements: grid bound, drawn, moved to the last row and drawn again in %.1f ms\n", rows,
+                    gridShow(file));
         QFile::remove(file);
     }
     std::printf("open_query ratio: %.2f\n", worstRatio);
