@@ -867,6 +867,9 @@ void DataSet::writeUpdate()
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("%1: cannot save the row: %2").arg(describe(), m_db->lastError()));
+    // No row with that key (deleted meanwhile, or an empty key): the change went nowhere.
+    if (sqlite3_changes(m_db->handle()) == 0)
+        fail(QStringLiteral("%1: the row being saved is no longer in the database.").arg(describe()));
     storePending(physical);
 }
 

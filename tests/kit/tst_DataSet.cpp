@@ -461,3 +461,33 @@ TEST_F(DataSetTest, ExpressionsTakeTheTypeOfTheirValues)
     EXPECT_EQ(totals.currency(QStringLiteral("total")), Currency::fromUnits(4625000));
     EXPECT_EQ(totals.value(QStringLiteral("last")).toString(), QStringLiteral("Salário"));
 }
+
+TEST_F(DataSetTest, UnreadableStoredDatesReadAsEmptyAndSurviveOtherEdits)
+{
+    m_db.exec(QStringLiteral("update conta set data = '2024-02-30' where ID = 2"));
+    m_db.exec(QStringLiteral("update conta set data = 'amanhã' where ID = 3"));
+    auto query = accountQuery(QStringLiteral("order by ID"));
+    query->open();
+    query->moveTo(1);
+    EXPECT_TRUE(query->isNull(QStringLiteral("data")));
+    query->edit();
+    query->setValue(QStringLiteral("descricao"), QStringLiteral("changed"));
+    query->post();
+    DataSet raw(&m_db);
+    raw.setSql({QStringLiteral("select cast(data as text) as t from conta where ID in (2, 3) order by ID")});
+    raw.open();
+    EXPECT_EQ(column(raw, QStringLiteral("t")), (QStringList{"2024-02-30", "amanhã"}));
+}
+
+TEST_F(DataSetTest, SavingARowDeletedMeanwhileIsAnErrorThatKeepsTheEdit)
+{
+    auto query = accountQuery(QStringLiteral("order by ID"));
+    query->open();
+    query->moveTo(2);
+    query->edit();
+    query->setValue(QStringLiteral("descricao"), QStringLiteral("typed by the user"));
+    m_db.exec(QStringLiteral("delete from conta where ID = 3"));
+    EXPECT_THROW(query->post(), DatabaseError);
+    EXPECT_EQ(query->state(), DataSet::State::Edit);
+    EXPECT_EQ(query->value(QStringLiteral("descricao")).toString(), QStringLiteral("typed by the user"));
+}
