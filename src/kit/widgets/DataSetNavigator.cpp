@@ -32,6 +32,7 @@ DataSetNavigator::DataSetNavigator(QWidget* parent) : QWidget(parent)
         layout->addWidget(button);
         m_buttons[i] = button;
     }
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     updateButtons();
 }
 
