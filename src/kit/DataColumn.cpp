@@ -114,11 +114,11 @@ void DataColumn::appendIsoDate(const char* text, int bytes)
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const bool dateOk = bytes >= 10 && text[4] == '-' && text[7] == '-' && readDigits(text, 4, y) &&
                         readDigits(text + 5, 2, mo) && readDigits(text + 8, 2, d);
-    const bool hasTime = bytes >= 19 && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' &&
+    const bool hasTime = bytes == 19 && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' &&
                          text[16] == ':' && readDigits(text + 11, 2, h) && readDigits(text + 14, 2, mi) &&
                          readDigits(text + 17, 2, s);
     const QDate date(y, mo, d);
-    if (!dateOk || !date.isValid() || (bytes != 10 && !hasTime)) {
+    if (!dateOk || !date.isValid() || (bytes != 10 && !hasTime) || (hasTime && !QTime::isValid(h, mi, s))) {
         appendNull();
         return;
     }
