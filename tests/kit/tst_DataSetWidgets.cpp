@@ -160,6 +160,10 @@ TEST_F(DataSetWidgetsTest, TypingIntoABoundEditorStartsAnEditThroughTheGuard)
     EXPECT_EQ(description.maxLength(), 100);
     EXPECT_EQ(income.text(), Currency::fromWhole(1500).toPlainString());
 
+    description.selectAll();
+    QTest::keySequence(&description, QKeySequence::Copy);
+    QTest::keyClick(&description, Qt::Key_Home);
+    EXPECT_EQ(m_query.state(), DataSet::State::Browse);
     description.setCursorPosition(0);
     QTest::keyClicks(&description, QStringLiteral("Meu "));
     EXPECT_EQ(m_query.state(), DataSet::State::Edit);

@@ -27,6 +27,8 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent)
 
 void DataSetGrid::setDataSet(DataSet* dataSet)
 {
+    if (DataSet* old = this->dataSet())
+        disconnect(old, nullptr, this, nullptr);
     delete m_model;
     m_model = new DataSetModel(dataSet, this);
     setModel(m_model);

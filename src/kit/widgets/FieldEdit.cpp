@@ -53,14 +53,24 @@ void FieldEdit::showValue()
         setText(shown);
 }
 
-// A refused edit (read-only editor or guard) must not let the keystroke change the text.
+namespace {
+
+// Keys that change the text; copying, moving and Enter/Tab/Escape leave the row as it is.
+bool changesText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    return (!shortcut && !text.isEmpty() && text.at(0).isPrint()) || event->key() == Qt::Key_Backspace ||
+           event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste) ||
+           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
+}
+
+} // namespace
+
+// A refused edit (guard or read-only data set) must not let the keystroke change the text.
 void FieldEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool changesText = !event->text().isEmpty() || event->key() == Qt::Key_Backspace ||
-                             event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste) ||
-                             event->matches(QKeySequence::Cut);
-    if (changesText && !isReadOnly() && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter &&
-        event->key() != Qt::Key_Tab && event->key() != Qt::Key_Escape && !m_binding->beginChange())
+    if (!isReadOnly() && changesText(event) && !m_binding->beginChange())
         return;
     QLineEdit::keyPressEvent(event);
 }
