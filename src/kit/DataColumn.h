@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@ namespace kit {
 
 // One column of a data set's snapshot, stored by type so a million rows cost a few bytes each:
 // numbers, dates and flags in one int64 vector, text in one UTF-8 arena with offsets, and a
-// null bitmap. Rows are only appended; a changed text is appended again to the arena.
+// null flag per row. Rows are only appended; a changed text is appended again to the arena.
 class DataColumn
 {
 public:
@@ -54,10 +53,10 @@ private:
     QString m_name;
     Kind m_kind;
     int m_size;
-    std::vector<bool> m_nulls;
-    std::vector<std::int64_t> m_ints;       // Integer, Currency, Date, Boolean, Float (bit copy)
-    std::vector<std::uint64_t> m_offsets;   // Text: start in the arena
-    std::vector<std::uint32_t> m_lengths;   // Text: bytes
+    std::vector<std::uint8_t> m_nulls;    // a byte per row reads faster than packed bits
+    std::vector<std::int64_t> m_ints;     // Integer, Currency, Date, Boolean, Float (bit copy)
+    std::vector<std::uint64_t> m_offsets; // Text: start in the arena
+    std::vector<std::uint32_t> m_lengths; // Text: bytes
     std::string m_arena;
 };
 
