@@ -19,9 +19,25 @@ sqlite3* fixture()
         store::JetDialect().install(handle);
         store::Schema::createAccount(handle);
         store::Schema::createCatalogue(handle);
+        sqlite3_exec(
+            handle,
+            "INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa) VALUES "
+            "('2020-01-01', 1, 1, 'Água fria', 0, 100), ('2020-01-31 10:00:00', 2, 7, 'ÁGUA 50%', 5, 0), "
+            "('2021-02-03', 6, 22, 'Ελληνικά', 0, 7), ('2021-02-03', 6, 22, NULL, NULL, NULL)",
+            nullptr, nullptr, nullptr);
         return handle;
     }();
     return db;
+}
+
+// Runs the statement inside a savepoint that is rolled back, so the fixture stays as it was and
+// the registered like and ordering run on real rows.
+void run(sqlite3_stmt* stmt)
+{
+    sqlite3_exec(fixture(), "SAVEPOINT fuzz", nullptr, nullptr, nullptr);
+    for (int rows = 0; rows < 50 && sqlite3_step(stmt) == SQLITE_ROW; ++rows) {
+    }
+    sqlite3_exec(fixture(), "ROLLBACK TO fuzz; RELEASE fuzz", nullptr, nullptr, nullptr);
 }
 
 void checkSqliteAccepts(const QString& sql)
@@ -35,6 +51,8 @@ void checkSqliteAccepts(const QString& sql)
             std::fprintf(stderr, "SQLite refused the translation: %s\n%s\n", error, sql.toUtf8().constData());
             std::abort();
         }
+    } else if (stmt) {
+        run(stmt);
     }
     sqlite3_finalize(stmt);
 }
