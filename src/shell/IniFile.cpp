@@ -25,11 +25,16 @@ bool isComment(const QString& trimmed)
 
 IniFile IniFile::read(const QString& path)
 {
-    IniFile ini;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return ini;
-    const QString text = QString::fromLatin1(file.readAll());
+        return {};
+    return fromBytes(file.readAll());
+}
+
+IniFile IniFile::fromBytes(const QByteArray& bytes)
+{
+    IniFile ini;
+    const QString text = QString::fromLatin1(bytes);
     if (text.isEmpty())
         return ini;
     ini.m_lineEnding = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");

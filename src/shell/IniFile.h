@@ -15,6 +15,7 @@ class IniFile
 public:
     // Reads `path`; a missing or unreadable file gives an empty one.
     static IniFile read(const QString& path);
+    static IniFile fromBytes(const QByteArray& bytes);
 
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
