@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// One column of a data set's snapshot, stored by type so a million rows cost a few bytes each:
+// numbers, dates and flags in one int64 vector, text in one UTF-8 arena with offsets, and a
+// null bitmap. Rows are only appended; a changed text is appended again to the arena.
+class DataColumn
+{
+public:
+    enum class Kind { Integer, Currency, Date, Text, Boolean, Float };
+
+    DataColumn(QString name, Kind kind, int size);
+
+    const QString& name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+    int size() const { return m_size; }
+    int rowCount() const { return static_cast<int>(m_nulls.size()); }
+    void reserve(std::size_t rows);
+
+    void appendNull();
+    void appendInt(std::int64_t value);
+    void appendDouble(double value);
+    void appendText(const char* utf8, int bytes);
+    // Dates from their stored ISO text; anything unreadable counts as null.
+    void appendIsoDate(const char* text, int bytes);
+
+    bool isNull(int row) const { return m_nulls[static_cast<std::size_t>(row)]; }
+    std::int64_t intAt(int row) const { return m_ints[static_cast<std::size_t>(row)]; }
+    double doubleAt(int row) const;
+    QString textAt(int row) const;
+    bool textEquals(int row, const QByteArray& utf8) const;
+    QVariant variantAt(int row) const;
+
+    // Replaces a row's value with a value already converted to the column's kind.
+    void set(int row, const QVariant& value);
+
+    // Dates are kept as day number and seconds in one sortable integer; the low bits tell
+    // whether the row has a time of day.
+    static std::int64_t encodeDate(const QDate& date);
+    static std::int64_t encodeDateTime(const QDateTime& dateTime);
+    static QVariant decodeDate(std::int64_t encoded);
+
+private:
+    void pushText(const char* utf8, int bytes);
+
+    QString m_name;
+    Kind m_kind;
+    int m_size;
+    std::vector<bool> m_nulls;
+    std::vector<std::int64_t> m_ints;       // Integer, Currency, Date, Boolean, Float (bit copy)
+    std::vector<std::uint64_t> m_offsets;   // Text: start in the arena
+    std::vector<std::uint32_t> m_lengths;   // Text: bytes
+    std::string m_arena;
+};
+
+} // namespace kit

@@ -1,0 +1,7 @@
+#include "kit/DatabaseError.h"
+
+namespace kit {
+
+AbortedError::AbortedError() : std::runtime_error("Operation aborted") {}
+
+} // namespace kit
