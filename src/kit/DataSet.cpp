@@ -47,6 +47,38 @@ DataColumn::Kind kindOfDeclared(const QString& declared, int& size)
     return DataColumn::Kind::Text;      // TEXT, VARCHAR, CHAR, MEMO and anything unknown
 }
 
+// Dates go in as ISO text and amounts as ten-thousandths, the forms the store keeps.
+int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    if (value.isNull())
+        return sqlite3_bind_null(stmt, index);
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return sqlite3_bind_int64(stmt, index, value.value<Currency>().units());
+    QByteArray text;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::QDate:
+        text = value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+        break;
+    case QMetaType::QDateTime:
+        text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+        break;
+    default:
+        text = value.toString().toUtf8();
+    }
+    return sqlite3_bind_text(stmt, index, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 DataColumn::Kind kindOfValue(int sqliteType)
 {
     switch (sqliteType) {
@@ -356,39 +388,7 @@ void DataSet::bindParameters(sqlite3_stmt* stmt, const QString& sqlText) const
         auto found = m_params.constFind(name);
         if (found == m_params.constEnd())
             fail(QStringLiteral("%1: the parameter %2 has no value.\n%3").arg(describe(), name, sqlText));
-        const QVariant& v = *found;
-        int rc = SQLITE_OK;
-        if (v.isNull()) {
-            rc = sqlite3_bind_null(stmt, i);
-        } else if (v.canConvert<Currency>() && v.metaType() == QMetaType::fromType<Currency>()) {
-            rc = sqlite3_bind_int64(stmt, i, v.value<Currency>().units());
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::QDate:
-                rc = sqlite3_bind_text(stmt, i, v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8().constData(), -1, SQLITE_TRANSIENT);
-                break;
-            case QMetaType::QDateTime:
-                rc = sqlite3_bind_text(stmt, i, v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(), -1, SQLITE_TRANSIENT);
-                break;
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Short:
-            case QMetaType::UShort:
-                rc = sqlite3_bind_int64(stmt, i, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(stmt, i, v.toDouble());
-                break;
-            default: {
-                const QByteArray text = v.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt, i, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-            }
-            }
-        }
+        const int rc = bindValue(stmt, i, *found);
         if (rc != SQLITE_OK)
             fail(QStringLiteral("%1: cannot bind the parameter %2.").arg(describe(), name));
     }
@@ -481,58 +481,45 @@ int DataSet::recNo() const { return m_current; }
 bool DataSet::eof() const { return m_eof; }
 bool DataSet::bof() const { return m_bof; }
 
-void DataSet::setCurrent(int row)
+// Leaving a row writes its pending change first, as moving off an edited row does; when that
+// fails the cursor stays where it was.
+void DataSet::setCurrent(int row, bool bof, bool eof)
 {
-    if (row == m_current)
-        return;
-    postPending();
+    if (row != m_current)
+        postPending();
+    const bool moved = row != m_current;
     m_current = row;
-    emit currentChanged(row);
+    m_bof = bof;
+    m_eof = eof;
+    if (moved) {
+        emit currentChanged(row);
+        emit dataChanged();
+    }
 }
 
-void DataSet::first()
-{
-    setCurrent(m_order.empty() ? -1 : 0);
-    m_bof = true;
-    m_eof = m_order.empty();
-}
-
-void DataSet::last()
-{
-    setCurrent(recordCount() - 1);
-    m_eof = true;
-    m_bof = m_order.empty();
-}
+void DataSet::first() { setCurrent(m_order.empty() ? -1 : 0, true, m_order.empty()); }
+void DataSet::last() { setCurrent(recordCount() - 1, m_order.empty(), true); }
 
 void DataSet::next()
 {
-    if (m_current + 1 < recordCount()) {
-        setCurrent(m_current + 1);
-        m_bof = false;
-        m_eof = false;
-    } else {
+    if (m_current + 1 < recordCount())
+        setCurrent(m_current + 1, false, false);
+    else
         m_eof = true;
-    }
 }
 
 void DataSet::prior()
 {
-    if (m_current > 0) {
-        setCurrent(m_current - 1);
-        m_bof = false;
-        m_eof = false;
-    } else {
+    if (m_current > 0)
+        setCurrent(m_current - 1, false, false);
+    else
         m_bof = true;
-    }
 }
 
 void DataSet::moveTo(int row)
 {
-    if (row < 0 || row >= recordCount())
-        return;
-    setCurrent(row);
-    m_bof = row == 0 && false;
-    m_eof = false;
+    if (row >= 0 && row < recordCount())
+        setCurrent(row, false, false);
 }
 
 bool DataSet::locate(const QString& field, const QVariant& value)
@@ -683,7 +670,11 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
 {
     if (value.isNull())
         return {};
-    const auto refuse = [&] {
+    // An emptied editor means "no value" for every field but text.
+    if (column.kind() != DataColumn::Kind::Text && value.typeId() == QMetaType::QString
+        && value.toString().trimmed().isEmpty())
+        return {};
+    const auto refuse = [&]() -> QVariant {
         fail(QStringLiteral("%1: the value \"%2\" does not fit the field %3.").arg(describe(), value.toString(), column.name()));
     };
     switch (column.kind()) {
@@ -694,7 +685,7 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
             if (const auto amount = ParseAmount(value.toString().trimmed()))
                 return QVariant::fromValue(*amount);
         }
-        refuse();
+        return refuse();
     }
     case DataColumn::Kind::Date: {
         if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime)
@@ -704,13 +695,13 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
             return d;
         if (const QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")); dt.isValid())
             return dt;
-        refuse();
+        return refuse();
     }
     case DataColumn::Kind::Integer: {
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok);
         if (!ok)
-            refuse();
+            return refuse();
         return n;
     }
     case DataColumn::Kind::Boolean: return value.toBool();
@@ -718,7 +709,7 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
         bool ok = false;
         const double d = value.toDouble(&ok);
         if (!ok)
-            refuse();
+            return refuse();
         return d;
     }
     case DataColumn::Kind::Text: {
@@ -747,6 +738,7 @@ void DataSet::setValue(const QString& field, const QVariant& value)
     for (const auto& lookup : m_lookups)
         if (lookup.keyColumn == index)
             emit fieldChanged(lookup.name);
+    emit dataChanged();
 }
 
 DataSet::State DataSet::state() const { return m_state; }
@@ -786,6 +778,7 @@ void DataSet::edit()
     m_pending.assign(m_columns.size(), QVariant());
     m_pendingChanged.assign(m_columns.size(), false);
     setState(State::Edit);
+    emit dataChanged();
 }
 
 void DataSet::insert()
@@ -793,8 +786,6 @@ void DataSet::insert()
     requireActive("insert");
     postPending();
     requireWritable();
-    if (m_beforeEdit)
-        m_beforeEdit(*this);
     for (auto& column : m_columns)
         column.appendNull();
     const int physical = m_columns.empty() ? 0 : m_columns.front().rowCount() - 1;
@@ -808,10 +799,16 @@ void DataSet::insert()
     m_pendingChanged.assign(m_columns.size(), false);
     m_current = row;
     m_bof = m_eof = false;
-    setState(State::Insert);
-    if (m_master && !m_detailField.isEmpty() && m_master->recordCount() > 0)
-        setValue(m_detailField, m_master->value(m_masterField));
+    m_state = State::Insert;
+    const int detail = m_master ? fieldIndex(m_detailField) : -1;
+    if (detail >= 0 && detail < static_cast<int>(m_columns.size()) && m_master->recordCount() > 0) {
+        const auto i = static_cast<std::size_t>(detail);
+        m_pending[i] = convertForField(m_columns[i], m_master->value(m_masterField));
+        m_pendingChanged[i] = true;
+    }
+    // Signals go out once the new row is complete: a handler may post it at once.
     emit rowInserted(row);
+    emit stateChanged(m_state);
     emit currentChanged(row);
     emit dataChanged();
 }
@@ -850,39 +847,10 @@ void DataSet::writeUpdate()
     const QString text = QStringLiteral("update %1 set %2 where %3 = ?")
                              .arg(quoted(tableName()), sets.join(QStringLiteral(", ")), quoted(m_keyField));
     sqlite3_stmt* stmt = m_db->prepareCached(text);
-    QMap<QString, QVariant> saved = m_params;
-    m_params.clear();
     int n = 0;
     for (int i : changed)
-        m_params[QString::number(++n)] = m_pending[static_cast<std::size_t>(i)];
-    m_params[QString::number(++n)] = m_columns[static_cast<std::size_t>(key)].variantAt(physical);
-    std::swap(saved, m_params);
-    // Positional parameters carry no name; bind them through a tiny map keyed by position.
-    for (int p = 1; p <= n; ++p) {
-        const QVariant v = saved[QString::number(p)];
-        sqlite3_stmt* s = stmt;
-        QMap<QString, QVariant> one;
-        (void)one;
-        const auto bindOne = [&](const QVariant& value) {
-            if (value.isNull())
-                return sqlite3_bind_null(s, p);
-            if (value.metaType() == QMetaType::fromType<Currency>())
-                return sqlite3_bind_int64(s, p, value.value<Currency>().units());
-            switch (value.typeId()) {
-            case QMetaType::QDate: return sqlite3_bind_text(s, p, value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            case QMetaType::QDateTime: return sqlite3_bind_text(s, p, value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8().constData(), -1, SQLITE_TRANSIENT);
-            case QMetaType::Bool:
-            case QMetaType::LongLong:
-            case QMetaType::Int: return sqlite3_bind_int64(s, p, value.toLongLong());
-            case QMetaType::Double: return sqlite3_bind_double(s, p, value.toDouble());
-            default: {
-                const QByteArray t = value.toString().toUtf8();
-                return sqlite3_bind_text(s, p, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-            }
-            }
-        };
-        bindOne(v);
-    }
+        bindValue(stmt, ++n, m_pending[static_cast<std::size_t>(i)]);
+    bindValue(stmt, ++n, m_columns[static_cast<std::size_t>(key)].variantAt(physical));
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
@@ -899,25 +867,68 @@ void DataSet::storePending(int physical)
 
 void DataSet::writeInsert()
 {
+    QStringList names;
+    std::vector<int> given;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_pendingChanged[i]) {
+            names << quoted(m_columns[i].name());
+            given.push_back(static_cast<int>(i));
+        }
+    const QString table = quoted(tableName());
+    const QString text = given.empty()
+        ? QStringLiteral("insert into %1 default values").arg(table)
+        : QStringLiteral("insert into %1 (%2) values (%3)")
+              .arg(table, names.join(QStringLiteral(", ")),
+                   QStringList(static_cast<int>(given.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
+    sqlite3_stmt* stmt = m_db->prepareCached(text);
+    int n = 0;
+    for (int i : given)
+        bindValue(stmt, ++n, m_pending[static_cast<std::size_t>(i)]);
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("%1: cannot save the new row: %2").arg(describe(), m_db->lastError()));
+    const int physical = currentPhysical();
+    storePending(physical);
+    readBackRow(sqlite3_last_insert_rowid(m_db->handle()), physical);
 }
 
-void DataSet::readBackRow(qint64, int) {}
+// The store gives the key and the column defaults; the snapshot takes them from the new row.
+void DataSet::readBackRow(qint64 rowId, int physical)
+{
+    const QString text = QStringLiteral("select * from %1 where rowid = ?").arg(quoted(tableName()));
+    sqlite3_stmt* stmt = m_db->prepareCached(text);
+    sqlite3_bind_int64(stmt, 1, rowId);
+    if (sqlite3_step(stmt) != SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        return;
+    }
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+        const int index = fieldIndex(QString::fromUtf8(sqlite3_column_name(stmt, c)));
+        if (index < 0 || index >= static_cast<int>(m_columns.size()))
+            continue;
+        DataColumn& column = m_columns[static_cast<std::size_t>(index)];
+        DataColumn cell(column.name(), column.kind(), column.size());
+        switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_NULL: cell.appendNull(); break;
+        case SQLITE_INTEGER: cell.appendInt(sqlite3_column_int64(stmt, c)); break;
+        case SQLITE_FLOAT: cell.appendDouble(sqlite3_column_double(stmt, c)); break;
+        default:
+            cell.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c));
+        }
+        column.set(physical, cell.variantAt(0));
+    }
+    sqlite3_reset(stmt);
+}
 
 void DataSet::cancel()
 {
     if (m_state == State::Insert) {
-        const int physical = currentPhysical();
-        const int row = m_current;
-        m_order.erase(m_order.begin() + row);
-        m_base.erase(std::find(m_base.begin(), m_base.end(), physical));
         m_pending.clear();
         m_pendingChanged.clear();
-        m_current = std::min(row, recordCount() - 1);
-        m_eof = m_order.empty();
         setState(State::Browse);
-        emit rowRemoved(row);
-        emit currentChanged(m_current);
-        emit dataChanged();
+        dropCurrentRow();
         return;
     }
     if (m_state != State::Edit)
@@ -932,14 +943,41 @@ void DataSet::cancel()
 void DataSet::remove()
 {
     requireActive("delete");
-    requireWritable();
     if (m_state == State::Insert) {
         cancel();
         return;
     }
+    requireWritable();
     if (recordCount() == 0)
         fail(QStringLiteral("%1 has no row to delete.").arg(describe()));
     cancel();
+    const int key = fieldIndex(m_keyField);
+    const int physical = currentPhysical();
+    if (key < 0 || key >= static_cast<int>(m_columns.size()) || m_columns[static_cast<std::size_t>(key)].isNull(physical))
+        fail(QStringLiteral("%1 has no key field %2 to delete by.").arg(describe(), m_keyField));
+    const QString text = QStringLiteral("delete from %1 where %2 = ?").arg(quoted(tableName()), quoted(m_keyField));
+    sqlite3_stmt* stmt = m_db->prepareCached(text);
+    bindValue(stmt, 1, m_columns[static_cast<std::size_t>(key)].variantAt(physical));
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE)
+        fail(QStringLiteral("%1: cannot delete the row: %2").arg(describe(), m_db->lastError()));
+    dropCurrentRow();
+    announceTableChanged();
+}
+
+void DataSet::dropCurrentRow()
+{
+    const int row = m_current;
+    const int physical = currentPhysical();
+    m_order.erase(m_order.begin() + row);
+    m_base.erase(std::find(m_base.begin(), m_base.end(), physical));
+    m_current = std::min(row, recordCount() - 1);
+    m_bof = m_current <= 0;
+    m_eof = m_order.empty();
+    emit rowRemoved(row);
+    emit currentChanged(m_current);
+    emit dataChanged();
 }
 
 void DataSet::postPending()

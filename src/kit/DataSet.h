@@ -148,7 +148,7 @@ private:
     bool rowMatchesMaster(int physicalRow) const;
     int physicalRow(int row) const;
     int currentPhysical() const;
-    void setCurrent(int row);
+    void setCurrent(int row, bool bof, bool eof);
     void requireActive(const char* operation) const;
     void requireWritable() const;
     void setState(State state);
@@ -157,6 +157,7 @@ private:
     void readBackRow(qint64 key, int physical);
     void storePending(int physical);
     QVariant convertForField(const DataColumn& column, const QVariant& value) const;
+    void dropCurrentRow();
     void announceTableChanged();
     void onDatabaseTableChanged(const QString& table);
     QString describe() const;

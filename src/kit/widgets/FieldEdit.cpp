@@ -1,0 +1,67 @@
+#include "kit/widgets/FieldEdit.h"
+
+#include "kit/Currency.h"
+#include "kit/DataSet.h"
+#include "kit/DisplayFormat.h"
+#include "kit/widgets/Dialogs.h"
+#include "kit/widgets/FieldBinding.h"
+
+#include <QKeyEvent>
+
+namespace kit {
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent), m_binding(new FieldBinding(this))
+{
+    connect(m_binding, &FieldBinding::refreshNeeded, this, &FieldEdit::showValue);
+    connect(this, &QLineEdit::textEdited, this, &FieldEdit::onTextEdited);
+    connect(this, &QLineEdit::editingFinished, this, &FieldEdit::onEditingFinished);
+}
+
+void FieldEdit::bind(DataSet* dataSet, const QString& field) { m_binding->bind(dataSet, field); }
+DataSet* FieldEdit::dataSet() const { return m_binding->dataSet(); }
+QString FieldEdit::field() const { return m_binding->field(); }
+
+void FieldEdit::showValue()
+{
+    m_unwritten = false;
+    if (!m_binding->isBound()) {
+        setText(QString());
+        return;
+    }
+    const DataSet& set = *m_binding->dataSet();
+    const auto type = set.fieldType(field());
+    const QVariant value = m_binding->value();
+    if (type == DataSet::FieldType::Text)
+        setMaxLength(set.fieldSize(field()) > 0 ? set.fieldSize(field()) : 32767);
+    const QString shown = type == DataSet::FieldType::Currency
+        ? (value.isNull() ? QString() : value.value<Currency>().toPlainString())
+        : DisplayFormat::text(value, type);
+    // Setting the same text again would move the cursor away from where the user types.
+    if (shown != text())
+        setText(shown);
+}
+
+// A refused edit (read-only editor or guard) must not let the keystroke change the text.
+void FieldEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool changesText = !event->text().isEmpty() || event->key() == Qt::Key_Backspace
+        || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
+    if (changesText && !isReadOnly() && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter
+        && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Escape && !m_binding->beginChange())
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+void FieldEdit::onTextEdited(const QString& text)
+{
+    QString error;
+    m_unwritten = !m_binding->tryWrite(text, &error) && !error.isEmpty();
+}
+
+void FieldEdit::onEditingFinished()
+{
+    if (m_unwritten && m_binding->write(text()))
+        m_unwritten = false;
+}
+
+} // namespace kit
