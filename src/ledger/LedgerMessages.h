@@ -6,7 +6,7 @@
 namespace ledger {
 
 // The movements page's message list, addressed by index as its boxes and captions use it.
-// Portuguese is the source text; translations live under the context "TfMovements".
+// Portuguese is the source text; translations live under the page's context.
 class LedgerMessages
 {
 public:
@@ -45,7 +45,7 @@ public:
     static QStringList list();
     static QString text(int index);
     static const char* source(int index);
-    static constexpr const char* Context = "TfMovements";
+    static constexpr const char* Context = "ledger::TfMovements";
 };
 
 } // namespace ledger

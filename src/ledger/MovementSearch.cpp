@@ -18,7 +18,7 @@ QString MovementSearch::pattern(const QString& searchText)
     escaped.reserve(searchText.size() + 2);
     escaped += u'%';
     for (QChar c : searchText) {
-        if (c == u'%' || c == u'_' || c == EscapeChar)
+        if (c == u'%' || c == u'_' || c == u'[' || c == EscapeChar)
             escaped += EscapeChar;
         escaped += c;
     }

@@ -6,8 +6,8 @@
 namespace ledger {
 
 // The description search of the movements page. The typed text is never part of the
-// statement: it is bound as a parameter and its wildcard characters are escaped, so quotes,
-// "%" and "_" are found as they were typed.
+// statement: it is bound as a parameter and its wildcard characters ("%", "_" and the "["
+// of a character set) are escaped, so every text is found as it was typed.
 class MovementSearch
 {
 public:

@@ -40,6 +40,10 @@ LedgerFixture::LedgerFixture() : m_path(m_folder.file(QStringLiteral("cc.mdb")))
     m_db->setPath(m_path);
     m_query = std::make_unique<kit::DataSet>(m_db.get());
     m_query->setSql({QStringLiteral("select * from conta")});
+    m_query->addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), m_db.get(),
+                            QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"), 20);
+    m_query->addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), m_db.get(),
+                            QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
     m_query->setBeforeEdit([this](kit::DataSet& set) {
         if (set.value(QStringLiteral("ID")).toInt() == 1) {
             ++m_guardRefusals;
@@ -54,6 +58,32 @@ LedgerFixture::LedgerFixture() : m_path(m_folder.file(QStringLiteral("cc.mdb")))
     m_items->setTable(QStringLiteral("Items"));
     m_items->setKeyField(QStringLiteral("PK"));
     m_items->setSort(QStringLiteral("PK"));
+    m_categorias = std::make_unique<kit::DataSet>(m_db.get());
+    m_categorias->setTable(QStringLiteral("Categorias"));
+    m_categorias->setKeyField(QStringLiteral("PK"));
+    m_rubricas = std::make_unique<kit::DataSet>(m_db.get());
+    m_rubricas->setTable(QStringLiteral("Rubricas"));
+    m_rubricas->setKeyField(QStringLiteral("PK"));
+    m_rubricas->setSort(QStringLiteral("Categoria"));
+    m_rubricas->setMasterLink(m_categorias.get(), QStringLiteral("Categoria"), QStringLiteral("Categoria"));
+}
+
+void LedgerFixture::openCatalogue()
+{
+    for (kit::DataSet* table : {m_categories.get(), m_items.get(), m_categorias.get(), m_rubricas.get()})
+        table->open();
+}
+
+int LedgerFixture::rowCount(const QString& where) const
+{
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(m_path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw, ("select count(*) from conta " + where.toStdString()).c_str(), -1, &stmt, nullptr);
+    const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+    sqlite3_finalize(stmt);
+    sqlite3_close(raw);
+    return count;
 }
 
 void LedgerFixture::createSchema()
@@ -68,7 +98,13 @@ void LedgerFixture::createSchema()
                  "create table Items (PK INTEGER PRIMARY KEY, Category TEXT, Item TEXT);"
                  "insert into Categories values (1, 'Casa'), (2, 'Transportes'), (3, 'Lazer');"
                  "insert into Items values (1, 'Casa', 'Renda'), (2, 'Transportes', 'Gasolina'),"
-                 " (3, 'Casa', 'Luz'), (4, 'Lazer', 'Gas'), (5, 'Lazer', 'Gastronomia'), (6, 'Casa', 'Gas natural');"));
+                 " (3, 'Casa', 'Luz'), (4, 'Lazer', 'Gastronomia'), (5, 'Lazer', 'Gas'), (6, 'Casa', 'Gas natural');"
+                 "create table Categorias (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255));"
+                 "create table Rubricas (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255), Rubrica VARCHAR(255));"
+                 "insert into Categorias select PK, Category from Categories;"
+                 "insert into Rubricas select PK, Category, Item from Items;"
+                 "create trigger refuse_boom before insert on conta when new.descricao = 'boom' "
+                 "begin select raise(abort, 'the store refused the movement'); end;"));
     sqlite3_close(raw);
 }
 

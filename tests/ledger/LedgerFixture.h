@@ -22,6 +22,11 @@ public:
     kit::DataSet& query() { return *m_query; }
     kit::DataSet& categories() { return *m_categories; }
     kit::DataSet& items() { return *m_items; }
+    kit::DataSet& categorias() { return *m_categorias; }
+    kit::DataSet& rubricas() { return *m_rubricas; }
+    void openCatalogue();
+    // Rows of the account file as committed, read on a separate connection.
+    int rowCount(const QString& where = {}) const;
     QString path() const { return m_path; }
     int guardRefusals() const { return m_guardRefusals; }
 
@@ -44,5 +49,7 @@ private:
     std::unique_ptr<kit::DataSet> m_query;
     std::unique_ptr<kit::DataSet> m_categories;
     std::unique_ptr<kit::DataSet> m_items;
+    std::unique_ptr<kit::DataSet> m_categorias;
+    std::unique_ptr<kit::DataSet> m_rubricas;
     int m_guardRefusals = 0;
 };

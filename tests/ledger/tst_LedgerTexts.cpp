@@ -84,6 +84,7 @@ TEST(MovementSearch, PatternEscapesWildcards)
         {"d'Água", "%d'Água%"},
         {"c:\\x", "%c:\\\\x%"},
         {" ", "% %"},
+        {"[a-z]", "%\\[a-z]%"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ledger::MovementSearch::pattern(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern)) << c.text;

@@ -65,6 +65,7 @@ TEST(MovementSearch, FindsAwkwardTextsLiterally)
     f.add("2024-01-04", "", "1", "", QStringLiteral("contaxluz"));
     f.add("2024-01-05", "", "1", "", QStringLiteral("Jantar O'Neil"));
     f.add("2024-01-06", "", "1", "", QStringLiteral("pasta c:\\docs"));
+    f.add("2024-01-07", "", "1", "", QStringLiteral("nota [a-z]"));
     struct Case
     {
         const char* text;
@@ -72,7 +73,7 @@ TEST(MovementSearch, FindsAwkwardTextsLiterally)
     };
     const Case cases[] = {
         {"50%", 1}, {"_", 1}, {"conta_luz", 1}, {"O'Neil", 1}, {"o'neil", 1}, {"\\docs", 1},
-        {"%", 1},   {"'", 1}, {"desconto", 2},  {"zzz", 0},    {"' or 1=1 --", 0},
+        {"%", 1},   {"'", 1}, {"desconto", 2},  {"zzz", 0},    {"' or 1=1 --", 0}, {"[a-z]", 1}, {"[", 1},
     };
     for (const Case& c : cases) {
         search(f, QString::fromUtf8(c.text));
