@@ -157,7 +157,8 @@ int main(int argc, char** argv)
         double bare = 1e300, ours = 1e300;
         long growth = 0;
         int count = 0;
-        for (int round = 0; round < 3; ++round) {
+        // Best of several rounds: the machine is shared, so the minimum is the honest figure.
+        for (int round = 0; round < (rows > 100000 ? 3 : 7); ++round) {
             bare = std::min(bare, bareRead(file, checksum));
             const DataSetRun run = dataSetRead(file);
             ours = std::min(ours, run.ms);

@@ -43,7 +43,7 @@ void DataColumn::reserve(std::size_t rows)
 
 void DataColumn::appendNull()
 {
-    m_nulls.push_back(true);
+    m_nulls.push_back(1);
     if (m_kind == Kind::Text) {
         m_offsets.push_back(m_arena.size());
         m_lengths.push_back(0);
@@ -63,7 +63,7 @@ void DataColumn::appendInt(std::int64_t value)
         appendDouble(static_cast<double>(value));
         return;
     }
-    m_nulls.push_back(false);
+    m_nulls.push_back(0);
     m_ints.push_back(value);
 }
 
@@ -73,7 +73,7 @@ void DataColumn::appendDouble(double value)
         appendInt(static_cast<std::int64_t>(value));
         return;
     }
-    m_nulls.push_back(false);
+    m_nulls.push_back(0);
     m_ints.push_back(std::bit_cast<std::int64_t>(value));
 }
 
@@ -96,7 +96,7 @@ void DataColumn::appendText(const char* utf8, int bytes)
         }
         return;
     }
-    m_nulls.push_back(false);
+    m_nulls.push_back(0);
     pushText(utf8, bytes);
 }
 
@@ -124,7 +124,7 @@ void DataColumn::appendIsoDate(const char* text, int bytes)
         m_ints.push_back(encodeDateTime(QDateTime(date, QTime(h, mi, s))));
     else
         m_ints.push_back(encodeDate(date));
-    m_nulls.push_back(false);
+    m_nulls.push_back(0);
 }
 
 double DataColumn::doubleAt(int row) const
@@ -164,7 +164,7 @@ QVariant DataColumn::variantAt(int row) const
 void DataColumn::set(int row, const QVariant& value)
 {
     const auto r = static_cast<std::size_t>(row);
-    m_nulls[r] = value.isNull();
+    m_nulls[r] = value.isNull() ? 1 : 0;
     if (value.isNull())
         return;
     switch (m_kind) {

@@ -11,7 +11,7 @@ namespace kit {
 
 // One column of a data set's snapshot, stored by type so a million rows cost a few bytes each:
 // numbers, dates and flags in one int64 vector, text in one UTF-8 arena with offsets, and a
-// null bitmap. Rows are only appended; a changed text is appended again to the arena.
+// null flag per row. Rows are only appended; a changed text is appended again to the arena.
 class DataColumn
 {
 public:
@@ -54,7 +54,7 @@ private:
     QString m_name;
     Kind m_kind;
     int m_size;
-    std::vector<bool> m_nulls;
+    std::vector<std::uint8_t> m_nulls;  // a byte per row reads faster than packed bits
     std::vector<std::int64_t> m_ints;       // Integer, Currency, Date, Boolean, Float (bit copy)
     std::vector<std::uint64_t> m_offsets;   // Text: start in the arena
     std::vector<std::uint32_t> m_lengths;   // Text: bytes

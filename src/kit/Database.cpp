@@ -61,9 +61,11 @@ void Database::open()
     if (!QFileInfo(m_path).isFile())
         throw DatabaseError(QStringLiteral("The database file %1 does not exist.").arg(m_path).toStdString());
     // READWRITE without CREATE: a missing file must be reported, never replaced by an empty one.
+    // NOMUTEX: every use is on the interface thread, and a lock per column read costs a tenth
+    // of a large open.
     const QByteArray file = m_path.toUtf8();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);

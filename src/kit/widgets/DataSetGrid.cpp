@@ -14,6 +14,7 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Fixed row heights keep a million rows cheap to lay out.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

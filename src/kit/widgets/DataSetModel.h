@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/DataSet.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
@@ -8,7 +10,6 @@
 
 namespace kit {
 
-class DataSet;
 
 // A table over one DataSet: one column per field, one row per record. Cells are read on demand
 // with DataSet::valueAt, so a million rows cost nothing until they are shown and the data set's

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/DataSet.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +9,6 @@ class QToolButton;
 
 namespace kit {
 
-class DataSet;
 
 // Four buttons that move a DataSet's cursor to its first, prior, next and last row.
 class DataSetNavigator : public QWidget

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "kit/DataSet.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 
 namespace kit {
 
-class DataSet;
 
 // What every data-aware editor shares: it knows its field, asks to be redrawn when the
 // current row or the field's value changes, and turns the user's typing into an edit (or an

@@ -31,8 +31,10 @@ void FieldEdit::showValue()
     const DataSet& set = *m_binding->dataSet();
     const auto type = set.fieldType(field());
     const QVariant value = m_binding->value();
-    if (type == DataSet::FieldType::Text)
-        setMaxLength(set.fieldSize(field()) > 0 ? set.fieldSize(field()) : 32767);
+    // setMaxLength resets the text and its cursor, so only when the size really changes.
+    const int size = type == DataSet::FieldType::Text && set.fieldSize(field()) > 0 ? set.fieldSize(field()) : 32767;
+    if (size != maxLength())
+        setMaxLength(size);
     const QString shown = type == DataSet::FieldType::Currency
         ? (value.isNull() ? QString() : value.value<Currency>().toPlainString())
         : DisplayFormat::text(value, type);

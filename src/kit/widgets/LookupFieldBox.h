@@ -1,11 +1,12 @@
 #pragma once
 
+#include "kit/DataSet.h"
+
 #include <QComboBox>
 #include <QPointer>
 
 namespace kit {
 
-class DataSet;
 class FieldBinding;
 
 // A drop-down bound to a lookup field: it lists the names of a list data set and writes the
