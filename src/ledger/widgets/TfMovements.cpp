@@ -492,8 +492,16 @@ void TfMovements::dsContaDataChange()
 }
 
 // A movement typed into an empty list is written at once, dated now when no date was given.
+// The new empty row itself announces a change too; only a value typed into it is written.
 void TfMovements::postInsertedRow()
 {
+    bool typed = false;
+    for (int field = 0; field < m_query.fieldCount() && !typed; ++field) {
+        const QString name = m_query.fieldNames().value(field);
+        typed = !m_query.isLookupField(field) && name != QLatin1String("ID") && !m_query.isNull(name);
+    }
+    if (!typed)
+        return;
     try {
         if (m_query.isNull(QStringLiteral("data")))
             m_query.setValue(QStringLiteral("data"), QDateTime::currentDateTime());
@@ -575,7 +583,6 @@ WalkHooks TfMovements::walkHooks(bool stopOwnerDrawing)
 {
     WalkHooks hooks;
     hooks.started = [this, stopOwnerDrawing] {
-        setBusy(true);
         LMDGroupBox->hide();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         JvlblSaldoActual->clear();
@@ -584,6 +591,7 @@ WalkHooks TfMovements::walkHooks(bool stopOwnerDrawing)
             for (StatusPanel* panel : m_panels)
                 panel->setOwnerDrawn(false);
         }
+        setBusy(true);
     };
     hooks.walking = [this](int maximum) {
         JvDBGrid->hide();
@@ -647,10 +655,20 @@ void TfMovements::restoreIdleStatus()
     m_panels[0]->setText(m_currentHint);
 }
 
+// An editor that loses the focus writes what was typed into it. That must happen before a
+// walk reloads the query, never in the middle of it when hiding the editors moves the focus.
+void TfMovements::releaseEditorFocus()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && LMDGroupBox->isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 void TfMovements::CalcSaldo()
 {
     if (m_busy)
         return;
+    releaseEditorFocus();
     BalanceWalk walk(m_query, *m_query.database());
     walk.setHooks(walkHooks(true));
     BalanceWalk::Result result;
@@ -675,6 +693,7 @@ void TfMovements::LMDsbTotalClick()
 {
     if (m_busy)
         return;
+    releaseEditorFocus();
     TotalsWalk walk(m_query);
     walk.setHooks(walkHooks(false));
     TotalsWalk::Result result;

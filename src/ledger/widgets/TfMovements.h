@@ -103,6 +103,7 @@ private:
     void setProgress(int position);
     void hideProgressCaption();
     void restoreIdleStatus();
+    void releaseEditorFocus();
     void runSearch();
 
     Sources m_sources;
