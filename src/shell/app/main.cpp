@@ -1,8 +1,20 @@
-#include <QCoreApplication>
+#include "shell/CommandLine.h"
+#include "shell/widgets/StartUp.h"
 
-// Replaced by the start-up sequence; kept so the tree builds from the first commit.
+#include <QApplication>
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return 0;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // A bad switch is reported before anything else happens, even without a display.
+    const QString error = shell::CommandLine::parse(arguments).error();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "corvanta: %s\n", qPrintable(error));
+        return shell::BadCommandLine;
+    }
+    QApplication app(argc, argv);
+    return shell::runProgram(QCoreApplication::applicationDirPath(), arguments);
 }

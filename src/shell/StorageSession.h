@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace shell {
+
+// The life of the three storage files during one run: deciphered into the working folder
+// Data at start, enciphered back at exit, the folder deleted afterwards. A marker file in
+// Data says a run is working on the copies; finding it at start means the run before ended
+// without its exit sequence, and then its copies (the user's latest work) are kept instead
+// of being overwritten by the older storage files.
+class StorageSession
+{
+public:
+    enum class Role { Settings, Account, Catalogue };
+    static constexpr std::array<Role, 3> Roles{Role::Settings, Role::Account, Role::Catalogue};
+
+    explicit StorageSession(QString programFolder);
+
+    QString programFolder() const { return m_programFolder; }
+    QString workingFolder() const;
+    QString storagePath(Role role) const; // e.g. <program folder>/cc.dll
+    QString workingPath(Role role) const; // e.g. <program folder>/Data/cc.mdb
+    static QString storageName(Role role);
+    static QString keyText(Role role);
+
+    // Creates Data (readable by the user only) and notices a run that did not end.
+    // Throws kit::FileError.
+    void prepareWorkingFolder();
+    bool interruptedRunFound() const { return m_interrupted; }
+
+    // Deciphers wallet.ini into Data/wallet.dat; false when wallet.ini does not exist.
+    bool openSettings();
+    // The first database whose storage file is missing (account first).
+    std::optional<Role> missingDatabase() const;
+    // Deciphers both databases, then marks the run as working on the copies.
+    void openDatabases();
+
+    // Lines telling the user what was kept, saved and moved aside; empty when nothing was.
+    QStringList recoveryReport() const { return m_report; }
+
+    // Enciphers every existing working copy back over its storage file, each through a
+    // temporary file flushed to disk and renamed over the old one. A database copy that is
+    // not a usable database is not written back. Returns the errors; empty on success.
+    QStringList writeBack();
+    // Deletes the working folder; call only after a writeBack without errors.
+    void removeWorkingFolder();
+
+    // For names of backups and set-aside copies; tests fix it.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+private:
+    QString markerPath() const;
+    QString stamp() const;
+    QString freeName(const QString& base) const;
+    bool keepLeftOver(Role role);
+    void backUpStorage(Role role);
+    void setAsideDamaged(Role role, const QString& problem);
+    void decipher(Role role);
+    void writeBackOne(Role role);
+
+    QString m_programFolder;
+    bool m_interrupted = false;
+    QStringList m_report;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+};
+
+} // namespace shell

@@ -1,0 +1,235 @@
+#include "shell/widgets/StartUp.h"
+
+#include "kit/FileError.h"
+#include "kit/widgets/Dialogs.h"
+#include "shell/CommandLine.h"
+#include "shell/InstanceLock.h"
+#include "shell/ProcessWaiter.h"
+#include "shell/Settings.h"
+#include "shell/SignalWatcher.h"
+#include "shell/StorageSession.h"
+#include "shell/widgets/DefaultProgramWindows.h"
+#include "shell/widgets/MainWindowGuard.h"
+#include "shell/widgets/VisualStyle.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+#include <cstdio>
+#include <optional>
+
+namespace shell {
+namespace {
+
+// No window exists yet when these are shown, so they are fixed English texts.
+const QString Attention = QStringLiteral("ATTENTION");
+const QString SettingsMissing = QStringLiteral("File \"wallet.ini\" was not founded on computer.\n"
+                                               "The default settings will be used.\n"
+                                               "The file will be created when you close the program.\n"
+                                               "Please, do not change neither delete the file!");
+const QString DatabaseMissing = QStringLiteral("The file \"%1\" was not found.\nThe program will close.");
+const QString AlreadyRunningText =
+    QStringLiteral("Corvanta is already running from the folder \"%1\".\n"
+                   "Only one copy of the program may work on its files at a time.");
+const QString InterruptedRunText =
+    QStringLiteral("The program did not end normally the last time it ran.\n\n%1");
+
+void printError(const QString& text)
+{
+    std::fprintf(stderr, "corvanta: %s\n", qPrintable(text));
+}
+
+class Run
+{
+public:
+    Run(const QString& programFolder, StartUpOptions options)
+        : m_programFolder(programFolder), m_options(std::move(options)), m_session(programFolder)
+    {
+    }
+
+    int execute(const CommandLine& commandLine);
+
+private:
+    bool takeOverFolder(const CommandLine& commandLine);
+    bool openStorage();
+    void applyApplicationLook();
+    void createWindows();
+    void formCreate();
+    void runEventLoop();
+    void formDestroy();
+    void report(const QString& text);
+    void terminate();
+
+    QString m_programFolder;
+    StartUpOptions m_options;
+    StorageSession m_session;
+    std::optional<InstanceLock> m_lock;
+    std::unique_ptr<SignalWatcher> m_signals;
+    std::unique_ptr<ProgramWindows> m_windows;
+    std::unique_ptr<MainWindowGuard> m_guard;
+    bool m_mainWindowExists = false;
+    bool m_terminating = false;
+};
+
+int Run::execute(const CommandLine& commandLine)
+{
+    if (!takeOverFolder(commandLine))
+        return AlreadyRunning;
+    // From here on a termination signal must not kill the process half-way: it ends the run
+    // through the exit sequence instead.
+    m_signals = std::make_unique<SignalWatcher>();
+    QObject::connect(m_signals.get(), &SignalWatcher::terminationRequested, [this] { terminate(); });
+    if (!openStorage())
+        return StartFailed;
+    try {
+        applyApplicationLook();
+        createWindows();
+        runEventLoop();
+    } catch (const std::exception& e) {
+        printError(QString::fromStdString(e.what()));
+    }
+    if (m_mainWindowExists)
+        formDestroy();
+    m_guard.reset();
+    m_windows.reset();
+    return 0;
+}
+
+bool Run::takeOverFolder(const CommandLine& commandLine)
+{
+    if (commandLine.pid())
+        ProcessWaiter::waitForEnd(*commandLine.pid());
+    m_lock.emplace(m_programFolder);
+    switch (m_lock->tryAcquire()) {
+    case InstanceLock::Result::Acquired:
+        return true;
+    case InstanceLock::Result::HeldByAnother: {
+        const QString text = AlreadyRunningText.arg(QDir::toNativeSeparators(m_programFolder));
+        printError(text);
+        kit::Dialogs::warning(nullptr, Attention, text);
+        return false;
+    }
+    case InstanceLock::Result::Failed:
+        printError(m_lock->error());
+        kit::Dialogs::standardError(nullptr, m_lock->error());
+        return false;
+    }
+    return false;
+}
+
+bool Run::openStorage()
+{
+    try {
+        m_session.prepareWorkingFolder();
+        if (!m_session.openSettings())
+            kit::Dialogs::warning(nullptr, Attention, SettingsMissing);
+        if (const auto missing = m_session.missingDatabase()) {
+            kit::Dialogs::warning(nullptr, Attention,
+                                  DatabaseMissing.arg(StorageSession::storageName(*missing)));
+            return false;
+        }
+        m_session.openDatabases();
+    } catch (const kit::FileError& e) {
+        const QString text = QString::fromStdString(e.what());
+        printError(text);
+        kit::Dialogs::standardError(nullptr, text);
+        return false;
+    }
+    if (!m_session.recoveryReport().isEmpty())
+        kit::Dialogs::warning(nullptr, Attention,
+                              InterruptedRunText.arg(m_session.recoveryReport().join('\n')));
+    return true;
+}
+
+void Run::applyApplicationLook()
+{
+    QApplication::setApplicationName(QStringLiteral("Corvanta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvanta"));
+    VisualStyle::apply(QString::fromLatin1(VisualStyle::TabletLight));
+}
+
+void Run::createWindows()
+{
+    m_windows = m_options.makeWindows ? m_options.makeWindows() : std::make_unique<DefaultProgramWindows>();
+    m_windows->createDataModule(m_programFolder);
+    m_windows->createMainWindow();
+    m_mainWindowExists = true;
+    m_guard = std::make_unique<MainWindowGuard>(*m_windows);
+    if (m_terminating)
+        m_guard->terminate();
+    formCreate();
+    m_windows->createPages();
+}
+
+void Run::formCreate()
+{
+    LoadSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
+    m_windows->startUpdate();
+}
+
+void Run::runEventLoop()
+{
+    // A signal that came during the start-up may still wait in the pipe.
+    m_signals->readPending();
+    const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!m_terminating)
+        m_windows->mainWindow()->show();
+    if (!m_terminating)
+        QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+    m_windows->mainWindow()->hide();
+}
+
+void Run::formDestroy()
+{
+    m_windows->destroyPages();
+    try {
+        SaveSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
+    } catch (const SettingsError& e) {
+        // The data still have to be written back: a settings file is not worth the accounts.
+        report(QString::fromStdString(e.what()));
+    }
+    try {
+        m_windows->closeConnections();
+    } catch (const std::exception& e) {
+        report(QString::fromStdString(e.what()));
+    }
+    const QStringList errors = m_session.writeBack();
+    for (const QString& error : errors)
+        report(error);
+    if (errors.isEmpty())
+        m_session.removeWorkingFolder();
+}
+
+void Run::terminate()
+{
+    m_terminating = true;
+    if (m_guard)
+        m_guard->terminate();
+    else
+        QCoreApplication::exit(0); // closes a start-up message box; the run then skips its loop
+}
+
+void Run::report(const QString& text)
+{
+    printError(text);
+    // After a termination signal nobody may be there to press OK.
+    if (!m_terminating)
+        kit::Dialogs::standardError(m_windows ? m_windows->mainWindow() : nullptr, text);
+}
+
+} // namespace
+
+int runProgram(const QString& programFolder, const QStringList& arguments, StartUpOptions options)
+{
+    const CommandLine commandLine = CommandLine::parse(arguments);
+    if (!commandLine.error().isEmpty()) {
+        printError(commandLine.error());
+        return BadCommandLine;
+    }
+    Run run(programFolder, std::move(options));
+    return run.execute(commandLine);
+}
+
+} // namespace shell

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/widgets/ProgramWindows.h"
+#include "shell/widgets/StartUp.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Windows that record what the start-up asks of them. The main window is a plain widget of
+// the main window's designed place and size; `whileRunning` runs once the event loop runs.
+class FakeProgramWindows : public shell::ProgramWindows
+{
+public:
+    struct Log
+    {
+        std::vector<std::string> calls;
+        QRect geometryWhenPagesCreated;
+        bool pendingEdit = false;
+        std::function<void(FakeProgramWindows&)> whileRunning;
+    };
+
+    explicit FakeProgramWindows(Log& log) : m_log(log) {}
+
+    void createDataModule(const QString&) override { m_log.calls.push_back("createDataModule"); }
+    void createMainWindow() override
+    {
+        m_log.calls.push_back("createMainWindow");
+        m_window = std::make_unique<Target>();
+    }
+    void createPages() override
+    {
+        m_log.calls.push_back("createPages");
+        m_log.geometryWhenPagesCreated = m_window->windowGeometry();
+    }
+    QWidget* mainWindow() const override { return m_window.get(); }
+    shell::SettingsTarget& settingsTarget() override { return *m_window; }
+    void startUpdate() override { m_log.calls.push_back("startUpdate"); }
+    void showIntroduction() override
+    {
+        m_log.calls.push_back("showIntroduction");
+        if (m_log.whileRunning)
+            QMetaObject::invokeMethod(
+                m_window.get(), [this] { m_log.whileRunning(*this); }, Qt::QueuedConnection);
+    }
+    bool hasPendingEdit() const override { return m_log.pendingEdit; }
+    void closeConnections() override
+    {
+        m_log.calls.push_back("closeConnections");
+        m_log.pendingEdit = false; // closing cancels the edit
+    }
+    void destroyPages() override { m_log.calls.push_back("destroyPages"); }
+
+private:
+    class Target : public QWidget, public shell::SettingsTarget
+    {
+    public:
+        Target()
+        {
+            setFixedSize(991, 700);
+            move(300, 200);
+        }
+        QRect windowGeometry() const override { return QRect(pos(), size()); }
+        void setWindowGeometry(const QRect& g) override
+        {
+            move(g.topLeft());
+            resize(g.size());
+        }
+        int activeLanguage() const override { return m_language; }
+        void setActiveLanguage(int language) override { m_language = language; }
+        int m_language = 1;
+    };
+
+    Log& m_log;
+    std::unique_ptr<Target> m_window;
+};
+
+inline shell::StartUpOptions fakeWindows(FakeProgramWindows::Log& log)
+{
+    shell::StartUpOptions options;
+    options.makeWindows = [&log] { return std::make_unique<FakeProgramWindows>(log); };
+    return options;
+}

@@ -1,0 +1,300 @@
+#include "FakeProgramWindows.h"
+#include "ProgramFolder.h"
+#include "shell/InstanceLock.h"
+#include "shell/widgets/StartUp.h"
+#include "shell/widgets/VisualStyle.h"
+#include "support/DialogRecorder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using Role = ProgramFolder::Role;
+
+namespace {
+
+const QByteArray SavedSettings = "[WALLET]\r\nHeight=700\r\nLeft=40\r\nTop=60\r\nWidth=991\r\nAL=2\r\n";
+const QString SettingsMissingText = "File \"wallet.ini\" was not founded on computer.\n"
+                                    "The default settings will be used.\n"
+                                    "The file will be created when you close the program.\n"
+                                    "Please, do not change neither delete the file!";
+
+class StartUp : public ::testing::Test
+{
+protected:
+    int run(const QStringList& arguments = {})
+    {
+        return shell::runProgram(m_folder.path(), arguments, fakeWindows(m_log));
+    }
+
+    void closeWhileRunning(std::function<void(FakeProgramWindows&)> before = {})
+    {
+        m_log.whileRunning = [before](FakeProgramWindows& w) {
+            if (before)
+                before(w);
+            w.mainWindow()->close();
+        };
+    }
+
+    ProgramFolder m_folder;
+    FakeProgramWindows::Log m_log;
+    DialogRecorder m_dialogs;
+};
+
+} // namespace
+
+TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    const QByteArray catalogueBefore = ProgramFolder::read(m_folder.storage(Role::Catalogue));
+    QString rowsWhileRunning;
+    closeWhileRunning([&](FakeProgramWindows& w) {
+        EXPECT_TRUE(w.mainWindow()->isVisible());
+        rowsWhileRunning =
+            ProgramFolder::query(m_folder.working(Role::Account), "select descricao from conta");
+        ProgramFolder::exec(m_folder.working(Role::Account), "insert into conta(descricao) values ('Pão')");
+        w.mainWindow()->move(70, 80);
+    });
+
+    EXPECT_EQ(run(), 0);
+
+    EXPECT_EQ(rowsWhileRunning, "Saldo inicial");
+    EXPECT_EQ(m_log.calls,
+              (std::vector<std::string>{"createDataModule", "createMainWindow", "startUpdate", "createPages",
+                                        "showIntroduction", "destroyPages", "closeConnections"}));
+    EXPECT_EQ(m_log.geometryWhenPagesCreated, QRect(40, 60, 991, 700)) << "settings are read during creation";
+    EXPECT_EQ(m_dialogs.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
+    EXPECT_EQ(ProgramFolder::query(m_folder.decipher(Role::Account), "select descricao from conta"),
+              "Saldo inicial,Pão");
+    EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Catalogue)), catalogueBefore);
+    EXPECT_EQ(ProgramFolder::read(m_folder.decipher(Role::Settings)),
+              QByteArray("[WALLET]\r\nHeight=700\r\nLeft=70\r\nTop=80\r\nWidth=991\r\nAL=2\r\n"));
+    EXPECT_TRUE(m_folder.entries("*.tmp").isEmpty());
+    EXPECT_EQ(QApplication::applicationDisplayName(), "Corvanta");
+    EXPECT_TRUE(qApp->styleSheet().contains("Tablet Light"));
+}
+
+TEST_F(StartUp, WithoutSettingsFileWarnsOnceAndStartsFromDefaults)
+{
+    m_folder.makeDatabases();
+    closeWhileRunning();
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(m_dialogs.count(), 1);
+    EXPECT_EQ(m_dialogs.requests()[0].kind, kit::DialogKind::Warning);
+    EXPECT_EQ(m_dialogs.requests()[0].caption, "ATTENTION");
+    EXPECT_EQ(m_dialogs.requests()[0].text, SettingsMissingText);
+    EXPECT_EQ(m_log.geometryWhenPagesCreated, QRect(20, 20, 991, 700));
+    EXPECT_EQ(ProgramFolder::read(m_folder.decipher(Role::Settings)),
+              QByteArray("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=1\r\n"));
+}
+
+TEST_F(StartUp, MissingDatabaseEndsTheProgramBeforeAnyWindow)
+{
+    struct Case
+    {
+        QStringList remove;
+        QString text;
+    };
+    const Case cases[] = {
+        {{"cc.dll"}, "The file \"cc.dll\" was not found.\nThe program will close."},
+        {{"cc.dll", "classes.dll"}, "The file \"cc.dll\" was not found.\nThe program will close."},
+        {{"classes.dll"}, "The file \"classes.dll\" was not found.\nThe program will close."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        ProgramFolder folder;
+        folder.makeDatabases();
+        folder.makeSettings(SavedSettings);
+        for (const QString& name : c.remove)
+            QFile::remove(folder.file(name));
+        DialogRecorder dialogs;
+        FakeProgramWindows::Log log;
+        EXPECT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), shell::StartFailed);
+        ASSERT_EQ(dialogs.count(), 1);
+        EXPECT_EQ(dialogs.requests()[0].caption, "ATTENTION");
+        EXPECT_EQ(dialogs.requests()[0].text, c.text);
+        EXPECT_TRUE(log.calls.empty());
+        EXPECT_TRUE(QFileInfo::exists(folder.working(Role::Settings)));
+        EXPECT_FALSE(QFileInfo::exists(folder.working(Role::Account)));
+    }
+}
+
+TEST_F(StartUp, ClosingWithAPendingEditAsksAndNoKeepsTheWindow)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    m_log.pendingEdit = true;
+    m_dialogs.answer(QMessageBox::No);
+    m_dialogs.answer(QMessageBox::Yes);
+    bool visibleAfterNo = false;
+    m_log.whileRunning = [&](FakeProgramWindows& w) {
+        w.mainWindow()->close();
+        visibleAfterNo = w.mainWindow()->isVisible();
+        EXPECT_TRUE(m_log.pendingEdit);
+        w.mainWindow()->close();
+    };
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(visibleAfterNo);
+    ASSERT_EQ(m_dialogs.count(), 2);
+    const auto& question = m_dialogs.requests()[0];
+    EXPECT_EQ(question.kind, kit::DialogKind::Question);
+    EXPECT_EQ(question.caption, "Confirmação");
+    EXPECT_EQ(question.text, "Há alterações que não foram guardadas.\n\nQuer mesmo fechar o programa?");
+    EXPECT_EQ(question.defaultButton, QMessageBox::No);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
+}
+
+TEST_F(StartUp, TerminationSignalsRunTheExitSequenceWithoutAQuestion)
+{
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signalNumber);
+        ProgramFolder folder;
+        folder.makeDatabases();
+        folder.makeSettings(SavedSettings);
+        DialogRecorder dialogs;
+        FakeProgramWindows::Log log;
+        log.pendingEdit = true;
+        log.whileRunning = [&](FakeProgramWindows&) {
+            ProgramFolder::exec(folder.working(Role::Account),
+                                "insert into conta(descricao) values ('saved')");
+            ::raise(signalNumber);
+        };
+        EXPECT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), 0);
+        EXPECT_EQ(dialogs.count(), 0);
+        EXPECT_EQ(log.calls.back(), "closeConnections");
+        EXPECT_FALSE(QFileInfo::exists(folder.data()));
+        EXPECT_EQ(ProgramFolder::query(folder.decipher(Role::Account), "select count(*) from conta"), "2");
+    }
+}
+
+TEST_F(StartUp, SignalDuringAStartUpMessageEndsTheRunCleanly)
+{
+    m_folder.makeDatabases();
+    kit::Dialogs::setResponder([](const kit::DialogRequest&) {
+        ::raise(SIGTERM);
+        return QMessageBox::Ok;
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(std::count(m_log.calls.begin(), m_log.calls.end(), "showIntroduction"), 0)
+        << "the main window is never shown";
+    EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
+    EXPECT_TRUE(QFileInfo::exists(m_folder.storage(Role::Settings)));
+}
+
+TEST_F(StartUp, FailedSettingsWriteStillWritesTheDatabasesBack)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    const QByteArray settingsBefore = ProgramFolder::read(m_folder.storage(Role::Settings));
+    closeWhileRunning([&](FakeProgramWindows&) {
+        // A folder where the file should be: no write can replace it.
+        QFile::remove(m_folder.working(Role::Settings));
+        QDir().mkpath(m_folder.working(Role::Settings));
+        ProgramFolder::exec(m_folder.working(Role::Account), "insert into conta(descricao) values ('kept')");
+    });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(m_dialogs.count(), 1);
+    EXPECT_EQ(m_dialogs.requests()[0].kind, kit::DialogKind::Error);
+    EXPECT_EQ(m_dialogs.requests()[0].text, "Unable to write to " + m_folder.working(Role::Settings));
+    EXPECT_EQ(m_log.calls.back(), "closeConnections");
+    EXPECT_EQ(ProgramFolder::query(m_folder.decipher(Role::Account), "select count(*) from conta"), "2");
+    EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Settings)), settingsBefore);
+    EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
+}
+
+TEST_F(StartUp, DamagedCopyAtExitNeverReplacesItsStorageFile)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    const QByteArray accountBefore = ProgramFolder::read(m_folder.storage(Role::Account));
+    closeWhileRunning([&](FakeProgramWindows&) {
+        ProgramFolder::write(m_folder.working(Role::Account), QByteArray(4096, 'x'));
+        ProgramFolder::exec(m_folder.working(Role::Catalogue), "insert into Categories values (2, 'Casa')");
+    });
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(m_dialogs.count(), 1);
+    EXPECT_TRUE(m_dialogs.requests()[0].text.contains("cc.mdb"))
+        << m_dialogs.requests()[0].text.toStdString();
+    EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Account)), accountBefore);
+    EXPECT_EQ(ProgramFolder::query(m_folder.decipher(Role::Catalogue), "select count(*) from Categories"),
+              "2");
+    // Kept, and marked as unfinished, so the next start deals with it.
+    EXPECT_TRUE(QFileInfo::exists(m_folder.working(Role::Account)));
+    EXPECT_TRUE(QFileInfo::exists(m_folder.file("Data/session.running")));
+    EXPECT_TRUE(m_folder.entries("*.tmp").isEmpty());
+}
+
+TEST_F(StartUp, BadPidTouchesNoFile)
+{
+    m_folder.makeDatabases();
+    const QStringList before = m_folder.entries("*");
+    for (const QStringList& arguments :
+         {QStringList{"/pid:abc"}, QStringList{"/pid", "-x"}, QStringList{"-PID"}}) {
+        EXPECT_EQ(run(arguments), shell::BadCommandLine);
+    }
+    EXPECT_EQ(m_folder.entries("*"), before);
+    EXPECT_EQ(m_dialogs.count(), 0);
+}
+
+TEST_F(StartUp, SecondInstanceWithoutPidLeavesEverythingAlone)
+{
+    m_folder.makeDatabases();
+    shell::InstanceLock running(m_folder.path());
+    ASSERT_EQ(running.tryAcquire(), shell::InstanceLock::Result::Acquired);
+    const QStringList before = m_folder.entries("*");
+    EXPECT_EQ(run(), shell::AlreadyRunning);
+    EXPECT_EQ(m_folder.entries("*"), before);
+    ASSERT_EQ(m_dialogs.count(), 1);
+    EXPECT_TRUE(m_dialogs.requests()[0].text.startsWith("Corvanta is already running"));
+    EXPECT_TRUE(m_log.calls.empty());
+}
+
+TEST_F(StartUp, RestartedInstanceWaitsForTheOldOneThenTakesOver)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const QByteArray lockPath = QFile::encodeName(shell::InstanceLock(m_folder.path()).path());
+    const pid_t old = ::fork();
+    if (old == 0) {
+        // The old instance: holds the folder for a moment, then ends.
+        const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT, 0600);
+        ::flock(fd, LOCK_EX);
+        [[maybe_unused]] auto w = ::write(ready[1], "r", 1);
+        ::usleep(400 * 1000);
+        ::_exit(0);
+    }
+    std::thread reaper([old] { ::waitpid(old, nullptr, 0); });
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    closeWhileRunning();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(run({"/pid:" + QString::number(old)}), 0);
+    EXPECT_GE(timer.elapsed(), 300);
+    EXPECT_EQ(m_dialogs.count(), 0);
+    EXPECT_EQ(m_log.calls.front(), "createDataModule");
+    reaper.join();
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST(VisualStyle, CarriesTabletLightAndNamesAMissingStyle)
+{
+    DialogRecorder dialogs;
+    EXPECT_TRUE(shell::VisualStyle::apply("Tablet Light"));
+    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_FALSE(shell::VisualStyle::apply("Tablet Dark"));
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.requests()[0].text, "Style 'Tablet Dark' not found");
+}
