@@ -6,6 +6,7 @@
 #include "kit/widgets/Dialogs.h"
 #include "ledger/LedgerQueries.h"
 #include "ledger/widgets/AmountEditFilter.h"
+#include "store/widgets/TDtMod.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,6 +46,11 @@ TfInsert::TfInsert(kit::DataSet& query, kit::DataSet& categories, kit::DataSet& 
     m_descricao->setText(tr("[descrição]"));
     setFixedSize(sizeHint().expandedTo(QSize(470, 250)));
     updateActions();
+}
+
+TfInsert::TfInsert(TDtMod& module, QWidget* parent)
+    : TfInsert(*module.ADOqryConta, *module.ADOCategories, *module.ADOItems, parent)
+{
 }
 
 QString TfInsert::insertStatement()

@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+class TDtMod;
+
 namespace kit {
 class DataSet;
 }
@@ -25,6 +27,7 @@ class TfInsert : public QDialog
 public:
     // `query` is the shared account query; `categories` and `items` the catalogue pick lists.
     TfInsert(kit::DataSet& query, kit::DataSet& categories, kit::DataSet& items, QWidget* parent = nullptr);
+    explicit TfInsert(TDtMod& module, QWidget* parent = nullptr);
 
     // The exact statement the dialog stores a movement with.
     static QString insertStatement();

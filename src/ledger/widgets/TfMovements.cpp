@@ -17,6 +17,7 @@
 #include "kit/widgets/DataSetModel.h"
 #include "ledger/widgets/StatusPanel.h"
 #include "ledger/widgets/TfInsert.h"
+#include "store/widgets/TDtMod.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +89,13 @@ TfMovements::TfMovements(const Sources& sources, QWidget* parent)
 
     connect(&m_query, &kit::DataSet::dataChanged, this, &TfMovements::dsContaDataChange);
     qApp->installEventFilter(this);
+}
+
+TfMovements::TfMovements(TDtMod& module, QWidget* parent) : TfMovements(sourcesOf(module), parent) {}
+
+TfMovements::Sources TfMovements::sourcesOf(TDtMod& module)
+{
+    return {module.ADOqryConta, module.ADOCategorias, module.ADORubricas, module.ADOCategories, module.ADOItems};
 }
 
 TfMovements::~TfMovements()
@@ -533,6 +541,7 @@ void TfMovements::JvDBGridCellClick(int row)
 void TfMovements::LMDsbNewClick()
 {
     TfInsert dialog(m_query, *m_sources.categories, *m_sources.items, this);
+    // Placed from the main window's corner, whatever page area holds this page.
     dialog.move(window()->pos() + QPoint(220, 60));
     dialog.exec();
 }

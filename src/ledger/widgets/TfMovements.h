@@ -14,6 +14,8 @@ class QGroupBox;
 class QAbstractButton;
 class QVBoxLayout;
 
+class TDtMod;
+
 namespace kit {
 class DataSet;
 class DataSetGrid;
@@ -41,6 +43,9 @@ public:
     };
 
     explicit TfMovements(const Sources& sources, QWidget* parent = nullptr);
+    // The page on the data module's shared query and catalogue tables.
+    explicit TfMovements(TDtMod& module, QWidget* parent = nullptr);
+    static Sources sourcesOf(TDtMod& module);
     ~TfMovements() override;
 
     // True while a long walk owns the shared query: nothing may move or reload it then,
