@@ -72,6 +72,8 @@ void TfInsert::buildControls()
     m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setObjectName(QStringLiteral("JvDateEdit"));
     m_date->setCalendarPopup(true);
+    if (locale().language() == QLocale::C)
+        m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     m_categoria = new QComboBox(this);
     m_categoria->setObjectName(QStringLiteral("cbCategoria"));
     m_categoria->setEditable(true);

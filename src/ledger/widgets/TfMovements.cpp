@@ -109,6 +109,7 @@ void TfMovements::buildHeading(QVBoxLayout* layout)
     JvlblMoves->setObjectName(QStringLiteral("JvlblMoves"));
     JvlblMoves->setAlignment(Qt::AlignCenter);
     JvlblMoves->setWordWrap(true);
+    JvlblMoves->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QFont font = JvlblMoves->font();
     font.setBold(true);
     JvlblMoves->setFont(font);
@@ -255,6 +256,8 @@ void TfMovements::buildGrid(QVBoxLayout* layout)
     JvDBGrid->setDataSet(&m_query);
     JvDBGrid->dataSetModel()->setForeground([this](int row, int field) { return cellColour(row, field); });
     layout->addWidget(JvDBGrid, 1);
+    // Takes the grid's place while a walk hides it, so the status bar keeps its height.
+    layout->addStretch(0);
 
     connect(&m_query, &kit::DataSet::reloaded, this, &TfMovements::arrangeColumns);
     connect(JvDBGrid, &QTableView::clicked, this, [this](const QModelIndex& index) { JvDBGridCellClick(index.row()); });
@@ -295,6 +298,7 @@ void TfMovements::buildStatusBar(QVBoxLayout* layout)
     JvStatusBar = new QWidget(this);
     JvStatusBar->setObjectName(QStringLiteral("JvStatusBar"));
     JvStatusBar->setAutoFillBackground(true);
+    JvStatusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QPalette face = JvStatusBar->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     JvStatusBar->setPalette(face);
