@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace ledger {
 namespace {
@@ -72,9 +73,11 @@ BalanceWalk::Result BalanceWalk::run(int startMark)
 {
     Result result;
     m_query.postPending();
-    if (accountRowCount() < 2)
+    const int rows = accountRowCount();
+    if (rows < 2)
         return result;
     result.ran = true;
+    result.rowCount = rows;
     IdleRestorer restorer(m_hooks.finished);
     try {
         if (m_hooks.started)
@@ -88,32 +91,82 @@ BalanceWalk::Result BalanceWalk::run(int startMark)
         }
         throw;
     }
-    result.rowCount = m_query.recordCount();
     restorer.restore();
     LedgerQueries::reloadDisplay(m_query);
     return result;
 }
 
+// The walk reads the account oldest first straight from the store and writes each balance
+// with one prepared update: the shared query is hidden and blocked meanwhile, and it is
+// reloaded newest first at the end, so nothing else could see its rows in between.
 void BalanceWalk::walk(int startMark, Result& result)
 {
-    LedgerQueries::reloadChronological(m_query);
-    if (!m_query.locate(QStringLiteral("ID"), startMark - 1))
-        m_query.first();
-    const int maximum = progressMaximum(m_query.recordCount(), startMark);
+    const std::optional<qint64> base = baseRow(startMark - 1);
+    sqlite3_stmt* read = m_database.prepare(
+        base ? QStringLiteral("select ID, receita, despesa from conta where (data, ID) > "
+                              "(select data, ID from conta where ID = ?) order by data ASC, ID ASC")
+             : QStringLiteral("select ID, receita, despesa from conta order by data ASC, ID ASC"));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(read, sqlite3_finalize);
+    kit::Currency balance;
+    if (base) {
+        sqlite3_bind_int64(read, 1, *base);
+        balance = savedBalance(*base);
+    } else {
+        balance = firstBalance();
+        if (sqlite3_step(read) != SQLITE_ROW)  // the earliest movement is the base
+            return;
+    }
+    const int maximum = progressMaximum(result.rowCount, startMark);
     if (m_hooks.walking)
         m_hooks.walking(maximum);
-    writeRows(result, maximum);
+    writeRows(read, balance, result, maximum);
 }
 
-void BalanceWalk::writeRows(Result& result, int maximum)
+std::optional<qint64> BalanceWalk::baseRow(qint64 id)
 {
-    const QString saldo = QStringLiteral("saldo");
-    const QString receita = QStringLiteral("receita");
-    const QString despesa = QStringLiteral("despesa");
+    sqlite3_stmt* find = m_database.prepareCached(QStringLiteral("select ID from conta where ID = ?"));
+    sqlite3_bind_int64(find, 1, id);
+    const int rc = sqlite3_step(find);
+    sqlite3_reset(find);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw kit::DatabaseError(m_database.lastError().toStdString());
+    return rc == SQLITE_ROW ? std::optional<qint64>(id) : std::nullopt;
+}
 
-    kit::Currency base = m_query.currency(saldo);
-    m_query.next();
+kit::Currency BalanceWalk::savedBalance(qint64 id)
+{
+    sqlite3_stmt* find = m_database.prepareCached(QStringLiteral("select saldo from conta where ID = ?"));
+    sqlite3_bind_int64(find, 1, id);
+    const int rc = sqlite3_step(find);
+    const qint64 units = rc == SQLITE_ROW ? sqlite3_column_int64(find, 0) : 0;
+    sqlite3_reset(find);
+    return kit::Currency::fromUnits(units);
+}
 
+kit::Currency BalanceWalk::firstBalance()
+{
+    sqlite3_stmt* first =
+        m_database.prepareCached(QStringLiteral("select saldo from conta order by data ASC, ID ASC limit 1"));
+    const int rc = sqlite3_step(first);
+    const qint64 units = rc == SQLITE_ROW ? sqlite3_column_int64(first, 0) : 0;
+    sqlite3_reset(first);
+    return kit::Currency::fromUnits(units);
+}
+
+// The store refuses changes to the start record through the shared query's guard, which
+// explains the refusal to the user; the walk asks it before it would write that row.
+void BalanceWalk::askStoreToChange(qint64 id)
+{
+    LedgerQueries::reloadDisplay(m_query);
+    if (!m_query.locate(QStringLiteral("ID"), id))
+        return;
+    m_query.edit();
+    m_query.cancel();
+}
+
+void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& result, int maximum)
+{
+    sqlite3_stmt* write = m_database.prepareCached(QStringLiteral("update conta set saldo = ? where ID = ?"));
     int position = 0;
     qint64 shownPercent = -1;
     auto showProgress = [&] {
@@ -134,11 +187,19 @@ void BalanceWalk::writeRows(Result& result, int maximum)
     QElapsedTimer sinceCommit;
     sinceCommit.start();
     try {
-        while (!m_query.eof()) {
-            m_query.edit();
-            base = base + m_query.currency(receita) - m_query.currency(despesa);
-            m_query.setValue(saldo, QVariant::fromValue(base));
-            m_query.post();
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+            const qint64 id = sqlite3_column_int64(read, 0);
+            if (id == StartRecordId)
+                askStoreToChange(id);
+            balance = balance + kit::Currency::fromUnits(sqlite3_column_int64(read, 1)) -
+                      kit::Currency::fromUnits(sqlite3_column_int64(read, 2));
+            sqlite3_bind_int64(write, 1, balance.units());
+            sqlite3_bind_int64(write, 2, id);
+            const int written = sqlite3_step(write);
+            sqlite3_reset(write);
+            if (written != SQLITE_DONE)
+                throw kit::DatabaseError(m_database.lastError().toStdString());
             ++result.written;
 
             position = std::min(position + 1, maximum);
@@ -153,12 +214,11 @@ void BalanceWalk::writeRows(Result& result, int maximum)
                 m_database.beginTransaction();
                 sinceCommit.restart();
             }
-            m_query.next();
         }
+        if (rc != SQLITE_DONE)
+            throw kit::DatabaseError(m_database.lastError().toStdString());
     } catch (const std::exception& error) {
         result.error = QString::fromUtf8(error.what());
-        if (m_query.state() == kit::DataSet::State::Edit || m_query.state() == kit::DataSet::State::Insert)
-            m_query.cancel();
     }
     if (ownTransaction && m_database.inTransaction())
         m_database.commit();

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace kit {
 class DataSet;
 class Database;
@@ -25,7 +27,7 @@ public:
     {
         bool ran = false;              // false when the account holds fewer than two movements
         int written = 0;               // balances rewritten
-        int rowCount = 0;              // rows of the chronological reload: the next start mark
+        int rowCount = 0;              // rows of the account: the next start mark
         std::optional<QString> error;  // the text of the error that ended the walk early
     };
 
@@ -45,10 +47,16 @@ public:
     // The progress range of a walk: never below 1, even when deleted IDs leave gaps.
     static int progressMaximum(int rowCount, int startMark);
 
+    static constexpr qint64 StartRecordId = 1;
+
 private:
     int accountRowCount();
     void walk(int startMark, Result& result);
-    void writeRows(Result& result, int maximum);
+    std::optional<qint64> baseRow(qint64 id);
+    kit::Currency savedBalance(qint64 id);
+    kit::Currency firstBalance();
+    void askStoreToChange(qint64 id);
+    void writeRows(sqlite3_stmt* read, kit::Currency balance, Result& result, int maximum);
 
     kit::DataSet& m_query;
     kit::Database& m_database;

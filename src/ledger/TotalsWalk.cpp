@@ -1,10 +1,15 @@
 #include "ledger/TotalsWalk.h"
 
 #include "kit/DataSet.h"
+#include "kit/Database.h"
+#include "kit/DatabaseError.h"
 #include "ledger/EventPacer.h"
 #include "ledger/LedgerQueries.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace ledger {
 
@@ -19,8 +24,12 @@ TotalsWalk::Result TotalsWalk::run()
     if (m_hooks.started)
         m_hooks.started();
     try {
-        LedgerQueries::reloadChronological(m_query);
-        sum(result);
+        if (m_hooks.walking)
+            m_hooks.walking(std::max(1, result.count));
+        if (holdsWholeAccount())
+            sumLoadedRows(result);
+        else
+            sumStoredRows(result);
     } catch (...) {
         if (m_hooks.finished)
             m_hooks.finished();
@@ -32,50 +41,87 @@ TotalsWalk::Result TotalsWalk::run()
     }
     if (m_hooks.finished)
         m_hooks.finished();
-    LedgerQueries::reloadDisplay(m_query);
+    if (m_query.sql() != LedgerQueries::display())
+        LedgerQueries::reloadDisplay(m_query);
+    else
+        m_query.first();
     return result;
 }
 
-void TotalsWalk::sum(Result& result)
+// A list loaded with one of the account's two orders holds every movement as stored (pending
+// changes were just written), so its rows can be summed without reading the store again.
+bool TotalsWalk::holdsWholeAccount() const
 {
-    const int maximum = std::max(1, result.count);
-    if (m_hooks.walking)
-        m_hooks.walking(maximum);
+    const QStringList statement = m_query.sql();
+    return statement == LedgerQueries::display() || statement == LedgerQueries::chronological();
+}
+
+void TotalsWalk::add(Result& result, kit::Currency in, kit::Currency out)
+{
+    const kit::Currency zero;
+    if (in > zero)
+        result.income += in;
+    if (out > zero)
+        result.expense += out;
+}
+
+void TotalsWalk::sumLoadedRows(Result& result)
+{
     const int receita = m_query.fieldIndex(QStringLiteral("receita"));
     const int despesa = m_query.fieldIndex(QStringLiteral("despesa"));
-    const int rows = m_query.recordCount();
-
-    int position = 0;
-    qint64 shownPercent = -1;
-    auto showProgress = [&] {
-        if (m_hooks.progress)
-            m_hooks.progress(position);
-    };
-    EventPacer pacer(
-        [&] {
-            showProgress();
-            if (m_hooks.serviceEvents)
-                m_hooks.serviceEvents();
-        },
-        m_serviceIntervalMs);
-
-    const kit::Currency zero;
-    for (int row = 0; row < rows; ++row) {
-        position = std::min(position + 1, maximum);
-        const qint64 percent = qint64(position) * 100 / maximum;
-        if (percent != shownPercent) {
-            shownPercent = percent;
-            showProgress();
-        }
-        const kit::Currency in = m_query.valueAt(row, receita).value<kit::Currency>();
-        const kit::Currency out = m_query.valueAt(row, despesa).value<kit::Currency>();
-        if (in > zero)
-            result.income += in;
-        if (out > zero)
-            result.expense += out;
-        pacer.tick();
+    Progress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
+    for (int row = 0; row < m_query.recordCount(); ++row) {
+        add(result, m_query.valueAt(row, receita).value<kit::Currency>(),
+            m_query.valueAt(row, despesa).value<kit::Currency>());
+        progress.step();
     }
-    showProgress();
+    progress.finish();
+}
+
+// After a search the list holds only some movements, but the sums are those of the account.
+void TotalsWalk::sumStoredRows(Result& result)
+{
+    kit::Database& database = *m_query.database();
+    sqlite3_stmt* read = database.prepare(QStringLiteral("select receita, despesa from conta"));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(read, sqlite3_finalize);
+    Progress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
+        add(result, kit::Currency::fromUnits(sqlite3_column_int64(read, 0)),
+            kit::Currency::fromUnits(sqlite3_column_int64(read, 1)));
+        progress.step();
+    }
+    if (rc != SQLITE_DONE)
+        throw kit::DatabaseError(database.lastError().toStdString());
+    progress.finish();
+}
+
+TotalsWalk::Progress::Progress(const WalkHooks& hooks, int maximum, int serviceIntervalMs)
+    : m_hooks(hooks), m_maximum(maximum), m_pacer(
+                                              [this] {
+                                                  show();
+                                                  if (m_hooks.serviceEvents)
+                                                      m_hooks.serviceEvents();
+                                              },
+                                              serviceIntervalMs)
+{
+}
+
+void TotalsWalk::Progress::step()
+{
+    m_position = std::min(m_position + 1, m_maximum);
+    const qint64 percent = qint64(m_position) * 100 / m_maximum;
+    if (percent != m_shownPercent) {
+        m_shownPercent = percent;
+        show();
+    }
+    m_pacer.tick();
+}
+
+void TotalsWalk::Progress::show()
+{
+    if (m_hooks.progress)
+        m_hooks.progress(m_position);
 }
 
 } // namespace ledger

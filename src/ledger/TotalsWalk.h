@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Currency.h"
+#include "ledger/EventPacer.h"
 #include "ledger/WalkHooks.h"
 
 namespace kit {
@@ -11,7 +12,8 @@ namespace ledger {
 
 // Sums the incomes and expenses of the whole account, whatever the list showed before: the
 // count is that of the list as loaded (a search's rows), the sums those of every movement.
-// Only positive amounts add; the stored balances are not read.
+// Only positive amounts add; the stored balances are not read. Afterwards the list shows the
+// whole account newest first.
 class TotalsWalk
 {
 public:
@@ -33,7 +35,27 @@ public:
     Result run();
 
 private:
-    void sum(Result& result);
+    // The progress bar's steps and the paced event service of one walk.
+    class Progress
+    {
+    public:
+        Progress(const WalkHooks& hooks, int maximum, int serviceIntervalMs);
+        void step();
+        void finish() { show(); }
+
+    private:
+        void show();
+        const WalkHooks& m_hooks;
+        int m_maximum;
+        int m_position = 0;
+        qint64 m_shownPercent = -1;
+        EventPacer m_pacer;
+    };
+
+    bool holdsWholeAccount() const;
+    static void add(Result& result, kit::Currency in, kit::Currency out);
+    void sumLoadedRows(Result& result);
+    void sumStoredRows(Result& result);
 
     kit::DataSet& m_query;
     WalkHooks m_hooks;

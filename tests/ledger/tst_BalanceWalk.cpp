@@ -40,6 +40,7 @@ TEST(BalanceWalk, ExactCentsReturnToTheSameBalance)
     const int c = f.add("2024-01-03", "0.20", "");
     f.openDisplay();
     BalanceWalk walk(f.query(), f.db());
+    walk.setCommitIntervalMs(0);  // commits after every row while the read goes on
     const auto result = walk.run(1);
     ASSERT_TRUE(result.ran);
     EXPECT_FALSE(result.error);
