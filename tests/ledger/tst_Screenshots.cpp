@@ -73,7 +73,7 @@ void renderPage(const QString& language, int languageIndex)
         page.grab().save(shotPath(QStringLiteral("movements_negative_") + language));
     }
     {
-        ShotFixture data(8000, false);
+        ShotFixture data(400, false);
         ledger::TfMovements page(*data.module);
         page.resize(980, 640);
         page.show();
@@ -86,6 +86,7 @@ void renderPage(const QString& language, int languageIndex)
                     }
                 });
         });
+        page.setEventServiceInterval(0);  // the first row already lets the shot be taken
         page.iNum = 1;
         page.CalcSaldo();
         EXPECT_TRUE(grabbed) << "the walk ended before the screenshot";

@@ -684,6 +684,7 @@ void TfMovements::CalcSaldo()
     releaseEditorFocus();
     BalanceWalk walk(m_query, *m_query.database());
     walk.setHooks(walkHooks(true));
+    walk.setServiceIntervalMs(m_serviceIntervalMs);
     BalanceWalk::Result result;
     try {
         result = walk.run(iNum);
@@ -709,6 +710,7 @@ void TfMovements::LMDsbTotalClick()
     releaseEditorFocus();
     TotalsWalk walk(m_query);
     walk.setHooks(walkHooks(false));
+    walk.setServiceIntervalMs(m_serviceIntervalMs);
     TotalsWalk::Result result;
     try {
         result = walk.run();

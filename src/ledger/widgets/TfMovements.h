@@ -54,6 +54,9 @@ public:
 
     int iNum = 0;
 
+    // How often a long walk lets the window repaint and the timers tick.
+    void setEventServiceInterval(int ms) { m_serviceIntervalMs = ms; }
+
     void CalcSaldo();
     void ShowSaldoActual();
     void StartChrono();
@@ -160,6 +163,7 @@ private:
     QProgressBar* JvProgressBar = nullptr;
     QPointer<QLabel> m_progressCaption;
     int m_progressMaximum = 1;
+    int m_serviceIntervalMs = 25;
 };
 
 } // namespace ledger
