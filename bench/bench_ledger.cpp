@@ -160,7 +160,7 @@ int main(int argc, char** argv)
         options.movements = rows;
         store::LedgerGenerator::createAccount(file, options);
         bareRead(file, "select * from conta");  // warms the page cache for both sides
-        const int rounds = rows > 100000 ? 2 : 4;
+        const int rounds = rows > 100000 ? 2 : 5;
 
         Figures walk, showing, totals;
         qint64 longestGap = 0;

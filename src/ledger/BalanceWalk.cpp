@@ -208,8 +208,8 @@ void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& r
                 shownPercent = percent;
                 showProgress();
             }
-            pacer.tick();
-            if (ownTransaction && sinceCommit.elapsed() >= m_commitIntervalMs) {
+            // The clock is read once per service, not per row, to keep the loop lean.
+            if (pacer.tick() && ownTransaction && sinceCommit.elapsed() >= m_commitIntervalMs) {
                 m_database.commit();
                 m_database.beginTransaction();
                 sinceCommit.restart();

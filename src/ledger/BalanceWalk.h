@@ -34,6 +34,7 @@ public:
     BalanceWalk(kit::DataSet& query, kit::Database& database);
 
     void setHooks(WalkHooks hooks) { m_hooks = std::move(hooks); }
+    // Commits are checked when events are serviced, so the interval is at least that one.
     void setCommitIntervalMs(int ms) { m_commitIntervalMs = ms; }
     void setServiceIntervalMs(int ms) { m_serviceIntervalMs = ms; }
 

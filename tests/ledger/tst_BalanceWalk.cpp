@@ -41,6 +41,7 @@ TEST(BalanceWalk, ExactCentsReturnToTheSameBalance)
     f.openDisplay();
     BalanceWalk walk(f.query(), f.db());
     walk.setCommitIntervalMs(0);  // commits after every row while the read goes on
+    walk.setServiceIntervalMs(0);
     const auto result = walk.run(1);
     ASSERT_TRUE(result.ran);
     EXPECT_FALSE(result.error);
