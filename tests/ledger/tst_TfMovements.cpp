@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -266,4 +268,50 @@ TEST(TfMovements, AlertButtonAppearsOverUpdateTheBalance)
     QApplication::sendEvent(p.child("LMDsbCalcSaldo"), &enter);
     EXPECT_TRUE(p.child("LMDsbAlert")->isVisible());
     EXPECT_EQ(p.child("LMDsbAlert")->statusTip(), QString::fromUtf8("alerta para a actualização"));
+}
+
+TEST(TfMovements, GridShowsThePagesColumnsAndColours)
+{
+    PageFixture p;
+    p.f.add("1900-01-01", "", "", "0", QStringLiteral("Saldo inicial"));
+    p.f.add("2024-01-01", "", "3", "-3");
+    p.f.add("2024-01-02", "3", "", "0");
+    p.open();
+    auto* grid = p.child<QTableView>("JvDBGrid");
+    QAbstractItemModel* model = grid->model();
+    auto column = [&](const char* field) { return p.f.query().fieldIndex(QLatin1String(field)); };
+    auto colour = [&](int row, const char* field) {
+        return model->index(row, column(field)).data(Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_EQ(colour(0, "saldo"), QColor(0, 0, 255));  // exactly 0 is blue
+    EXPECT_EQ(colour(1, "saldo"), QColor(255, 0, 0));
+    EXPECT_EQ(colour(0, "receita"), QColor(0, 128, 0));
+    EXPECT_EQ(colour(0, "despesa"), QColor(255, 0, 255));
+    for (const char* hidden : {"ID", "iCategoria", "iRubrica"})
+        EXPECT_TRUE(grid->isColumnHidden(column(hidden))) << hidden;
+    QHeaderView* header = grid->horizontalHeader();
+    const char* order[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
+    for (int visual = 1; visual < 7; ++visual)
+        EXPECT_LT(header->visualIndex(column(order[visual - 1])), header->visualIndex(column(order[visual])));
+    EXPECT_EQ(model->headerData(column("descricao"), Qt::Horizontal).toString(), QString::fromUtf8("Descrição"));
+}
+
+TEST(TfMovements, NewMovementDialogOpensBelowAndRightOfTheWindowCorner)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.open();
+    p.page->move(100, 50);
+    QPoint placed;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            placed = dialog->pos();
+            dialog->close();
+        }
+    });
+    p.click("LMDsbNew");
+    EXPECT_EQ(placed, p.page->window()->pos() + QPoint(220, 60));
+    // The list stays oldest first, on the newest movement, until something reloads it.
+    EXPECT_EQ(p.f.query().recNo(), 2);
+    EXPECT_EQ(p.f.query().value("descricao").toString(), QStringLiteral("Reembolso"));
 }
