@@ -2,19 +2,18 @@
 // fields) against reading the same rows with the bare SQLite API, on generated accounts.
 #include "kit/DataSet.h"
 #include "kit/Database.h"
+#include "kit/widgets/DataSetGrid.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <sqlite3.h>
 #include <string>
 
 namespace {
@@ -48,22 +47,42 @@ void check(int rc, sqlite3* db)
 void generate(const QString& file, int rows)
 {
     sqlite3* db = nullptr;
-    check(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), db);
+    check(
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+        db);
     check(sqlite3_exec(db, R"(
 pragma journal_mode=off; pragma synchronous=off;
 create table conta (ID INTEGER PRIMARY KEY AUTOINCREMENT, data DATETIME, iCategoria SMALLINT,
   iRubrica SMALLINT, descricao VARCHAR(100), receita CURRENCY, despesa CURRENCY, saldo CURRENCY default 0);
 create table Categorias (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255));
 create table Rubricas (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255), Rubrica VARCHAR(255));
-begin;)", nullptr, nullptr, nullptr), db);
+begin;)",
+                       nullptr, nullptr, nullptr),
+          db);
     for (int k = 1; k <= 13; ++k)
-        check(sqlite3_exec(db, ("insert into Categorias (Categoria) values ('Categoria número " + std::to_string(k) + "')").c_str(), nullptr, nullptr, nullptr), db);
+        check(sqlite3_exec(
+                  db,
+                  ("insert into Categorias (Categoria) values ('Categoria número " + std::to_string(k) + "')")
+                      .c_str(),
+                  nullptr, nullptr, nullptr),
+              db);
     for (int r = 1; r <= 57; ++r)
-        check(sqlite3_exec(db, ("insert into Rubricas (Categoria, Rubrica) values ('Categoria número " + std::to_string(r % 13 + 1) + "', 'Rubrica de despesas número " + std::to_string(r) + "')").c_str(), nullptr, nullptr, nullptr), db);
+        check(sqlite3_exec(db,
+                           ("insert into Rubricas (Categoria, Rubrica) values ('Categoria número " +
+                            std::to_string(r % 13 + 1) + "', 'Rubrica de despesas número " +
+                            std::to_string(r) + "')")
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              db);
     sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(db, "insert into conta (data, iCategoria, iRubrica, descricao, receita, despesa, saldo) values (?,?,?,?,?,?,?)", -1, &insert, nullptr), db);
-    const char* words[] = {"Supermercado", "Farmácia", "Renda", "Electricidade", "Água", "Gasolina", "Restaurante",
-                           "Salário", "Seguro", "Telefone", "Livros", "Oficina", "Padaria", "Cinema", "Presente"};
+    check(sqlite3_prepare_v2(db,
+                             "insert into conta (data, iCategoria, iRubrica, descricao, receita, despesa, "
+                             "saldo) values (?,?,?,?,?,?,?)",
+                             -1, &insert, nullptr),
+          db);
+    const char* words[] = {"Supermercado", "Farmácia",    "Renda",   "Electricidade", "Água",
+                           "Gasolina",     "Restaurante", "Salário", "Seguro",        "Telefone",
+                           "Livros",       "Oficina",     "Padaria", "Cinema",        "Presente"};
     std::mt19937 random(42);
     const QDate start(2005, 1, 1);
     std::int64_t balance = 0;
@@ -75,8 +94,8 @@ begin;)", nullptr, nullptr, nullptr), db);
         std::string text = words[random() % 15];
         for (int w = random() % 5; w > 0; --w)
             text += std::string(" ") + words[random() % 15];
-        const std::string date = day.toString(QStringLiteral("yyyy-MM-dd")).toStdString()
-            + (i % 5 == 0 ? " 12:30:00" : "");
+        const std::string date =
+            day.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + (i % 5 == 0 ? " 12:30:00" : "");
         sqlite3_bind_text(insert, 1, date.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(insert, 2, static_cast<int>(random() % 14) + 1);
         sqlite3_bind_int(insert, 3, static_cast<int>(random() % 58) + 1);
@@ -88,7 +107,8 @@ begin;)", nullptr, nullptr, nullptr), db);
         sqlite3_reset(insert);
     }
     sqlite3_finalize(insert);
-    check(sqlite3_exec(db, "create index conta_data on conta (data, ID); commit;", nullptr, nullptr, nullptr), db);
+    check(sqlite3_exec(db, "create index conta_data on conta (data, ID); commit;", nullptr, nullptr, nullptr),
+          db);
     sqlite3_close(db);
 }
 
@@ -130,10 +150,10 @@ DataSetRun dataSetRead(const QString& file)
     db.setPath(file);
     kit::DataSet query(&db);
     query.setSql({QString::fromLatin1(DisplayOrder)});
-    query.addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), &db, QStringLiteral("Categorias"),
-                         QStringLiteral("PK"), QStringLiteral("Categoria"), 20);
-    query.addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &db, QStringLiteral("Rubricas"),
-                         QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
+    query.addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), &db,
+                         QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"), 20);
+    query.addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &db,
+                         QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
     query.open();
     DataSetRun run;
     run.ms = timer.nsecsElapsed() / 1e6;
@@ -142,18 +162,39 @@ DataSetRun dataSetRead(const QString& file)
     return run;
 }
 
+// Binding a grid to the open query and drawing it: must not depend on the number of rows.
+double gridShow(const QString& file)
+{
+    kit::Database db(QStringLiteral("conta"));
+    db.setPath(file);
+    kit::DataSet query(&db);
+    query.setSql({QString::fromLatin1(DisplayOrder)});
+    query.open();
+    QElapsedTimer timer;
+    timer.start();
+    kit::DataSetGrid grid;
+    grid.setDataSet(&query);
+    grid.resize(900, 500);
+    grid.grab();
+    query.last();
+    grid.grab();
+    return timer.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/corvanta-bench-XXXXXX"));
     double worstRatio = 0;
     for (int rows : {100000, 1000000}) {
         const QString file = folder.filePath(QStringLiteral("cc_%1.mdb").arg(rows));
         generate(file, rows);
         std::int64_t checksum = 0;
-        bareRead(file, checksum);  // warms the page cache for both readers
+        bareRead(file, checksum); // warms the page cache for both readers
         double bare = 1e300, ours = 1e300;
         long growth = 0;
         int count = 0;
@@ -170,6 +211,8 @@ int main(int argc, char** argv)
         std::printf("%d movements: bare sqlite3 %.1f ms, DataSet %.1f ms (%d rows), ratio %.2f, "
                     "peak RSS growth %.1f MB\n",
                     rows, bare, ours, count, ratio, growth / 1024.0);
+        std::printf("%d movements: grid bound, drawn, moved to the last row and drawn again in %.1f ms\n",
+                    rows, gridShow(file));
         QFile::remove(file);
     }
     std::printf("open_query ratio: %.2f\n", worstRatio);

@@ -3,14 +3,13 @@
 #include "kit/Currency.h"
 
 #include <QDateTime>
-
 #include <bit>
 
 namespace kit {
 
 namespace {
 
-constexpr int TimeBits = 17;  // 86,400 seconds + "no time" fit in 17 bits
+constexpr int TimeBits = 17; // 86,400 seconds + "no time" fit in 17 bits
 constexpr std::int64_t TimeMask = (std::int64_t(1) << TimeBits) - 1;
 
 bool readDigits(const char* text, int count, int& out)
@@ -28,7 +27,10 @@ bool readDigits(const char* text, int count, int& out)
 
 } // namespace
 
-DataColumn::DataColumn(QString name, Kind kind, int size) : m_name(std::move(name)), m_kind(kind), m_size(size) {}
+DataColumn::DataColumn(QString name, Kind kind, int size)
+    : m_name(std::move(name)), m_kind(kind), m_size(size)
+{
+}
 
 void DataColumn::reserve(std::size_t rows)
 {
@@ -110,13 +112,13 @@ void DataColumn::pushText(const char* utf8, int bytes)
 void DataColumn::appendIsoDate(const char* text, int bytes)
 {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    const bool dateOk = bytes >= 10 && text[4] == '-' && text[7] == '-' && readDigits(text, 4, y)
-        && readDigits(text + 5, 2, mo) && readDigits(text + 8, 2, d);
-    const bool hasTime = bytes >= 19 && (text[10] == ' ' || text[10] == 'T') && text[13] == ':'
-        && text[16] == ':' && readDigits(text + 11, 2, h) && readDigits(text + 14, 2, mi)
-        && readDigits(text + 17, 2, s);
+    const bool dateOk = bytes >= 10 && text[4] == '-' && text[7] == '-' && readDigits(text, 4, y) &&
+                        readDigits(text + 5, 2, mo) && readDigits(text + 8, 2, d);
+    const bool hasTime = bytes == 19 && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' &&
+                         text[16] == ':' && readDigits(text + 11, 2, h) && readDigits(text + 14, 2, mi) &&
+                         readDigits(text + 17, 2, s);
     const QDate date(y, mo, d);
-    if (!dateOk || !date.isValid() || (bytes != 10 && !hasTime)) {
+    if (!dateOk || !date.isValid() || (bytes != 10 && !hasTime) || (hasTime && !QTime::isValid(h, mi, s))) {
         appendNull();
         return;
     }
@@ -142,8 +144,9 @@ QString DataColumn::textAt(int row) const
 bool DataColumn::textEquals(int row, const QByteArray& utf8) const
 {
     const auto r = static_cast<std::size_t>(row);
-    return m_lengths[r] == static_cast<std::uint32_t>(utf8.size())
-        && m_arena.compare(m_offsets[r], m_lengths[r], utf8.constData(), static_cast<std::size_t>(utf8.size())) == 0;
+    return m_lengths[r] == static_cast<std::uint32_t>(utf8.size()) &&
+           m_arena.compare(m_offsets[r], m_lengths[r], utf8.constData(),
+                           static_cast<std::size_t>(utf8.size())) == 0;
 }
 
 QVariant DataColumn::variantAt(int row) const
@@ -151,12 +154,18 @@ QVariant DataColumn::variantAt(int row) const
     if (isNull(row))
         return {};
     switch (m_kind) {
-    case Kind::Integer: return QVariant::fromValue(static_cast<qlonglong>(intAt(row)));
-    case Kind::Currency: return QVariant::fromValue(Currency::fromUnits(intAt(row)));
-    case Kind::Date: return decodeDate(intAt(row));
-    case Kind::Text: return textAt(row);
-    case Kind::Boolean: return intAt(row) != 0;
-    case Kind::Float: return doubleAt(row);
+    case Kind::Integer:
+        return QVariant::fromValue(static_cast<qlonglong>(intAt(row)));
+    case Kind::Currency:
+        return QVariant::fromValue(Currency::fromUnits(intAt(row)));
+    case Kind::Date:
+        return decodeDate(intAt(row));
+    case Kind::Text:
+        return textAt(row);
+    case Kind::Boolean:
+        return intAt(row) != 0;
+    case Kind::Float:
+        return doubleAt(row);
     }
     return {};
 }
@@ -168,13 +177,21 @@ void DataColumn::set(int row, const QVariant& value)
     if (value.isNull())
         return;
     switch (m_kind) {
-    case Kind::Integer: m_ints[r] = value.toLongLong(); break;
-    case Kind::Currency: m_ints[r] = value.value<Currency>().units(); break;
-    case Kind::Boolean: m_ints[r] = value.toBool() ? 1 : 0; break;
-    case Kind::Float: m_ints[r] = std::bit_cast<std::int64_t>(value.toDouble()); break;
+    case Kind::Integer:
+        m_ints[r] = value.toLongLong();
+        break;
+    case Kind::Currency:
+        m_ints[r] = value.value<Currency>().units();
+        break;
+    case Kind::Boolean:
+        m_ints[r] = value.toBool() ? 1 : 0;
+        break;
+    case Kind::Float:
+        m_ints[r] = std::bit_cast<std::int64_t>(value.toDouble());
+        break;
     case Kind::Date:
         m_ints[r] = value.typeId() == QMetaType::QDateTime ? encodeDateTime(value.toDateTime())
-                                                            : encodeDate(value.toDate());
+                                                           : encodeDate(value.toDate());
         break;
     case Kind::Text: {
         const QByteArray utf8 = value.toString().toUtf8();
@@ -186,7 +203,10 @@ void DataColumn::set(int row, const QVariant& value)
     }
 }
 
-std::int64_t DataColumn::encodeDate(const QDate& date) { return date.toJulianDay() << TimeBits; }
+std::int64_t DataColumn::encodeDate(const QDate& date)
+{
+    return date.toJulianDay() << TimeBits;
+}
 
 std::int64_t DataColumn::encodeDateTime(const QDateTime& dateTime)
 {

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,10 +53,10 @@ private:
     QString m_name;
     Kind m_kind;
     int m_size;
-    std::vector<std::uint8_t> m_nulls;  // a byte per row reads faster than packed bits
-    std::vector<std::int64_t> m_ints;       // Integer, Currency, Date, Boolean, Float (bit copy)
-    std::vector<std::uint64_t> m_offsets;   // Text: start in the arena
-    std::vector<std::uint32_t> m_lengths;   // Text: bytes
+    std::vector<std::uint8_t> m_nulls;    // a byte per row reads faster than packed bits
+    std::vector<std::int64_t> m_ints;     // Integer, Currency, Date, Boolean, Float (bit copy)
+    std::vector<std::uint64_t> m_offsets; // Text: start in the arena
+    std::vector<std::uint32_t> m_lengths; // Text: bytes
     std::string m_arena;
 };
 

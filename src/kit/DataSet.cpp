@@ -5,16 +5,17 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-
-#include <sqlite3.h>
-
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace kit {
 
 namespace {
 
-[[noreturn]] void fail(const QString& message) { throw DatabaseError(message.toStdString()); }
+[[noreturn]] void fail(const QString& message)
+{
+    throw DatabaseError(message.toStdString());
+}
 
 QString quoted(const QString& identifier)
 {
@@ -43,8 +44,8 @@ DataColumn::Kind kindOfDeclared(const QString& declared, int& size)
     if (base.contains(u"INT") || base == u"COUNTER" || base == u"LONG" || base == u"BYTE")
         return DataColumn::Kind::Integer;
     if (base.isEmpty())
-        return DataColumn::Kind::Text;  // refined from the first value by the caller
-    return DataColumn::Kind::Text;      // TEXT, VARCHAR, CHAR, MEMO and anything unknown
+        return DataColumn::Kind::Text; // refined from the first value by the caller
+    return DataColumn::Kind::Text;     // TEXT, VARCHAR, CHAR, MEMO and anything unknown
 }
 
 // Dates go in as ISO text and amounts as ten-thousandths, the forms the store keeps.
@@ -82,9 +83,12 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
 DataColumn::Kind kindOfValue(int sqliteType)
 {
     switch (sqliteType) {
-    case SQLITE_INTEGER: return DataColumn::Kind::Integer;
-    case SQLITE_FLOAT: return DataColumn::Kind::Float;
-    default: return DataColumn::Kind::Text;
+    case SQLITE_INTEGER:
+        return DataColumn::Kind::Integer;
+    case SQLITE_FLOAT:
+        return DataColumn::Kind::Float;
+    default:
+        return DataColumn::Kind::Text;
     }
 }
 
@@ -102,17 +106,31 @@ DataSet::DataSet(Database* db, QObject* parent) : QObject(parent), m_db(db)
 
 DataSet::~DataSet() = default;
 
-Database* DataSet::database() const { return m_db; }
+Database* DataSet::database() const
+{
+    return m_db;
+}
 
+// A new statement or table makes the old snapshot meaningless.
 void DataSet::setSql(const QStringList& lines)
 {
+    close();
     m_sql = lines;
     m_table.clear();
 }
 
-QStringList DataSet::sql() const { return m_sql; }
-void DataSet::setParameter(const QString& name, const QVariant& value) { m_params[name] = value; }
-void DataSet::clearParameters() { m_params.clear(); }
+QStringList DataSet::sql() const
+{
+    return m_sql;
+}
+void DataSet::setParameter(const QString& name, const QVariant& value)
+{
+    m_params[name] = value;
+}
+void DataSet::clearParameters()
+{
+    m_params.clear();
+}
 
 int DataSet::execSql()
 {
@@ -131,6 +149,7 @@ int DataSet::execSql()
 
 void DataSet::setTable(const QString& table)
 {
+    close();
     m_table = table;
     m_sql.clear();
 }
@@ -152,10 +171,22 @@ QString DataSet::tableName() const
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-void DataSet::setKeyField(const QString& field) { m_keyField = field; }
-QString DataSet::keyField() const { return m_keyField; }
-void DataSet::setReadOnly(bool readOnly) { m_readOnly = readOnly; }
-bool DataSet::isReadOnly() const { return m_readOnly; }
+void DataSet::setKeyField(const QString& field)
+{
+    m_keyField = field;
+}
+QString DataSet::keyField() const
+{
+    return m_keyField;
+}
+void DataSet::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+}
+bool DataSet::isReadOnly() const
+{
+    return m_readOnly;
+}
 
 void DataSet::addLookupField(const QString& name, const QString& keyField, Database* sourceDb,
                              const QString& sourceTable, const QString& sourceKeyField,
@@ -234,18 +265,14 @@ void DataSet::onMasterCurrentChanged()
 }
 
 // Exact comparison: a name with a trailing blank is a different name.
-bool DataSet::rowMatchesMaster(int physical) const
+bool DataSet::rowMatchesMaster(const DataColumn& column, int physical, const QVariant& wanted,
+                               const QByteArray& wantedText) const
 {
-    const int detail = fieldIndex(m_detailField);
-    if (!m_master->isActive() || m_master->recordCount() == 0 || detail < 0)
-        return false;
-    const QVariant wanted = m_master->value(m_masterField);
-    const DataColumn& column = m_columns[static_cast<std::size_t>(detail)];
-    if (wanted.isNull() || column.isNull(physical))
+    if (column.isNull(physical))
         return false;
     if (column.kind() == DataColumn::Kind::Text)
-        return column.textAt(physical) == wanted.toString();
-    return column.variantAt(physical) == convertForField(column, wanted);
+        return column.textEquals(physical, wantedText);
+    return column.variantAt(physical) == wanted;
 }
 
 void DataSet::applyFilter()
@@ -254,16 +281,35 @@ void DataSet::applyFilter()
         m_order = m_base;
         return;
     }
-    if (fieldIndex(m_detailField) < 0)
+    const int detail = fieldIndex(m_detailField);
+    if (detail < 0 || detail >= static_cast<int>(m_columns.size()))
         fail(QStringLiteral("%1 has no field %2 to link to its master.").arg(describe(), m_detailField));
     m_order.clear();
+    if (!m_master->isActive() || m_master->recordCount() == 0)
+        return;
+    if (m_master->fieldIndex(m_masterField) < 0)
+        fail(QStringLiteral("The master of %1 has no field %2.").arg(describe(), m_masterField));
+    const DataColumn& column = m_columns[static_cast<std::size_t>(detail)];
+    const QVariant master = m_master->value(m_masterField);
+    // A name longer than the detail field cannot match; it must not raise a size error here.
+    const QVariant wanted = column.kind() == DataColumn::Kind::Text ? QVariant(master.toString())
+                                                                    : convertForField(column, master);
+    if (wanted.isNull())
+        return;
+    const QByteArray wantedText = wanted.toString().toUtf8();
     for (int physical : m_base)
-        if (rowMatchesMaster(physical))
+        if (rowMatchesMaster(column, physical, wanted, wantedText))
             m_order.push_back(physical);
 }
 
-void DataSet::setBeforeEdit(std::function<void(DataSet&)> guard) { m_beforeEdit = std::move(guard); }
-void DataSet::setRequiredFields(const QStringList& fields) { m_required = fields; }
+void DataSet::setBeforeEdit(std::function<void(DataSet&)> guard)
+{
+    m_beforeEdit = std::move(guard);
+}
+void DataSet::setRequiredFields(const QStringList& fields)
+{
+    m_required = fields;
+}
 
 QString DataSet::selectStatement() const
 {
@@ -358,9 +404,15 @@ void DataSet::readRows(sqlite3_stmt* stmt)
                 untyped[i] = false;
             }
             switch (type) {
-            case SQLITE_NULL: column.appendNull(); break;
-            case SQLITE_INTEGER: column.appendInt(sqlite3_column_int64(stmt, i)); break;
-            case SQLITE_FLOAT: column.appendDouble(sqlite3_column_double(stmt, i)); break;
+            case SQLITE_NULL:
+                column.appendNull();
+                break;
+            case SQLITE_INTEGER:
+                column.appendInt(sqlite3_column_int64(stmt, i));
+                break;
+            case SQLITE_FLOAT:
+                column.appendDouble(sqlite3_column_double(stmt, i));
+                break;
             default:
                 column.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
                                   sqlite3_column_bytes(stmt, i));
@@ -399,7 +451,8 @@ void DataSet::resolveLookups()
     for (auto& lookup : m_lookups) {
         lookup.keyColumn = fieldIndex(lookup.keyField);
         if (lookup.keyColumn < 0 || lookup.keyColumn >= static_cast<int>(m_columns.size()))
-            fail(QStringLiteral("%1 has no field %2 for the lookup %3.").arg(describe(), lookup.keyField, lookup.name));
+            fail(QStringLiteral("%1 has no field %2 for the lookup %3.")
+                     .arg(describe(), lookup.keyField, lookup.name));
         if (!lookup.loaded)
             loadLookup(lookup);
     }
@@ -413,8 +466,9 @@ void DataSet::loadLookup(Lookup& lookup) const
         fail(QStringLiteral("The lookup %1 has lost its database.").arg(lookup.name));
     lookup.byNumber.clear();
     lookup.byText.clear();
-    const QString text = QStringLiteral("select %1, %2 from %3")
-                             .arg(quoted(lookup.sourceKeyField), quoted(lookup.resultField), quoted(lookup.sourceTable));
+    const QString text =
+        QStringLiteral("select %1, %2 from %3")
+            .arg(quoted(lookup.sourceKeyField), quoted(lookup.resultField), quoted(lookup.sourceTable));
     sqlite3_stmt* stmt = lookup.sourceDb->prepareCached(text);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -425,9 +479,10 @@ void DataSet::loadLookup(Lookup& lookup) const
         if (sqlite3_column_type(stmt, 0) == SQLITE_INTEGER)
             lookup.byNumber.insert(sqlite3_column_int64(stmt, 0), result);
         else
-            lookup.byText.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                                                   sqlite3_column_bytes(stmt, 0)),
-                                 result);
+            lookup.byText.insert(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                  sqlite3_column_bytes(stmt, 0)),
+                result);
     }
     const QString why = lookup.sourceDb->lastError();
     sqlite3_reset(stmt);
@@ -463,7 +518,10 @@ void DataSet::close()
     emit dataChanged();
 }
 
-bool DataSet::isActive() const { return m_state != State::Inactive; }
+bool DataSet::isActive() const
+{
+    return m_state != State::Inactive;
+}
 
 void DataSet::refresh()
 {
@@ -476,10 +534,22 @@ void DataSet::refresh()
         locate(m_keyField, key);
 }
 
-int DataSet::recordCount() const { return static_cast<int>(m_order.size()); }
-int DataSet::recNo() const { return m_current; }
-bool DataSet::eof() const { return m_eof; }
-bool DataSet::bof() const { return m_bof; }
+int DataSet::recordCount() const
+{
+    return static_cast<int>(m_order.size());
+}
+int DataSet::recNo() const
+{
+    return m_current;
+}
+bool DataSet::eof() const
+{
+    return m_eof;
+}
+bool DataSet::bof() const
+{
+    return m_bof;
+}
 
 // Leaving a row writes its pending change first, as moving off an edited row does; when that
 // fails the cursor stays where it was.
@@ -497,8 +567,14 @@ void DataSet::setCurrent(int row, bool bof, bool eof)
     }
 }
 
-void DataSet::first() { setCurrent(m_order.empty() ? -1 : 0, true, m_order.empty()); }
-void DataSet::last() { setCurrent(recordCount() - 1, m_order.empty(), true); }
+void DataSet::first()
+{
+    setCurrent(m_order.empty() ? -1 : 0, true, m_order.empty());
+}
+void DataSet::last()
+{
+    setCurrent(recordCount() - 1, m_order.empty(), true);
+}
 
 void DataSet::next()
 {
@@ -539,20 +615,27 @@ bool DataSet::locate(const QString& field, const QVariant& value)
     if (value.isNull())
         return false;
     const QVariant wanted = convertForField(column, value);
-    const QByteArray wantedText = column.kind() == DataColumn::Kind::Text ? wanted.toString().toUtf8() : QByteArray();
-    const std::int64_t wantedInt = column.kind() == DataColumn::Kind::Text ? 0 : column.kind() == DataColumn::Kind::Currency
-            ? wanted.value<Currency>().units()
-            : wanted.toLongLong();
+    const QByteArray wantedText =
+        column.kind() == DataColumn::Kind::Text ? wanted.toString().toUtf8() : QByteArray();
+    const std::int64_t wantedInt = column.kind() == DataColumn::Kind::Text ? 0
+                                   : column.kind() == DataColumn::Kind::Currency
+                                       ? wanted.value<Currency>().units()
+                                       : wanted.toLongLong();
     for (int row = 0; row < recordCount(); ++row) {
         const int physical = m_order[static_cast<std::size_t>(row)];
         if (column.isNull(physical))
             continue;
         bool match;
         switch (column.kind()) {
-        case DataColumn::Kind::Text: match = column.textEquals(physical, wantedText); break;
+        case DataColumn::Kind::Text:
+            match = column.textEquals(physical, wantedText);
+            break;
         case DataColumn::Kind::Date:
-        case DataColumn::Kind::Float: match = column.variantAt(physical) == wanted; break;
-        default: match = column.intAt(physical) == wantedInt;
+        case DataColumn::Kind::Float:
+            match = column.variantAt(physical) == wanted;
+            break;
+        default:
+            match = column.intAt(physical) == wantedInt;
         }
         if (match) {
             moveTo(row);
@@ -572,7 +655,10 @@ QStringList DataSet::fieldNames() const
     return names;
 }
 
-int DataSet::fieldCount() const { return static_cast<int>(m_columns.size() + m_lookups.size()); }
+int DataSet::fieldCount() const
+{
+    return static_cast<int>(m_columns.size() + m_lookups.size());
+}
 
 int DataSet::fieldIndex(const QString& field) const
 {
@@ -612,14 +698,20 @@ int DataSet::fieldSize(const QString& field) const
     return m_columns[static_cast<std::size_t>(index)].size();
 }
 
-bool DataSet::isLookupField(int index) const { return index >= static_cast<int>(m_columns.size()) && index < fieldCount(); }
+bool DataSet::isLookupField(int index) const
+{
+    return index >= static_cast<int>(m_columns.size()) && index < fieldCount();
+}
 
 int DataSet::physicalRow(int row) const
 {
     return row >= 0 && row < recordCount() ? m_order[static_cast<std::size_t>(row)] : -1;
 }
 
-int DataSet::currentPhysical() const { return physicalRow(m_current); }
+int DataSet::currentPhysical() const
+{
+    return physicalRow(m_current);
+}
 
 QVariant DataSet::valueAt(int row, int index) const
 {
@@ -634,8 +726,8 @@ QVariant DataSet::valueAt(int row, int index) const
             if (key.isNull())
                 return QString();
             return m_columns[static_cast<std::size_t>(lookup.keyColumn)].kind() == DataColumn::Kind::Text
-                ? lookup.byText.value(key.toString())
-                : lookup.byNumber.value(key.toLongLong());
+                       ? lookup.byText.value(key.toString())
+                       : lookup.byNumber.value(key.toLongLong());
         }
         return lookupValue(lookup, physical);
     }
@@ -652,7 +744,10 @@ QVariant DataSet::value(const QString& field) const
     return valueAt(m_current, index);
 }
 
-bool DataSet::isNull(const QString& field) const { return value(field).isNull(); }
+bool DataSet::isNull(const QString& field) const
+{
+    return value(field).isNull();
+}
 
 Currency DataSet::currency(const QString& field) const
 {
@@ -662,7 +757,8 @@ Currency DataSet::currency(const QString& field) const
     if (v.metaType() == QMetaType::fromType<Currency>())
         return v.value<Currency>();
     if (v.typeId() == QMetaType::Double)
-        return Currency::fromUnits(static_cast<std::int64_t>(v.toDouble() * Currency::Scale + (v.toDouble() < 0 ? -0.5 : 0.5)));
+        return Currency::fromUnits(
+            static_cast<std::int64_t>(v.toDouble() * Currency::Scale + (v.toDouble() < 0 ? -0.5 : 0.5)));
     return Currency::fromUnits(v.toLongLong());
 }
 
@@ -671,11 +767,12 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
     if (value.isNull())
         return {};
     // An emptied editor means "no value" for every field but text.
-    if (column.kind() != DataColumn::Kind::Text && value.typeId() == QMetaType::QString
-        && value.toString().trimmed().isEmpty())
+    if (column.kind() != DataColumn::Kind::Text && value.typeId() == QMetaType::QString &&
+        value.toString().trimmed().isEmpty())
         return {};
     const auto refuse = [&]() -> QVariant {
-        fail(QStringLiteral("%1: the value \"%2\" does not fit the field %3.").arg(describe(), value.toString(), column.name()));
+        fail(QStringLiteral("%1: the value \"%2\" does not fit the field %3.")
+                 .arg(describe(), value.toString(), column.name()));
     };
     switch (column.kind()) {
     case DataColumn::Kind::Currency: {
@@ -693,7 +790,8 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
         const QString text = value.toString().trimmed();
         if (const QDate d = QDate::fromString(text, Qt::ISODate); d.isValid() && text.size() == 10)
             return d;
-        if (const QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss")); dt.isValid())
+        if (const QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            dt.isValid())
             return dt;
         return refuse();
     }
@@ -704,7 +802,8 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
             return refuse();
         return n;
     }
-    case DataColumn::Kind::Boolean: return value.toBool();
+    case DataColumn::Kind::Boolean:
+        return value.toBool();
     case DataColumn::Kind::Float: {
         bool ok = false;
         const double d = value.toDouble(&ok);
@@ -715,7 +814,9 @@ QVariant DataSet::convertForField(const DataColumn& column, const QVariant& valu
     case DataColumn::Kind::Text: {
         const QString text = value.toString();
         if (column.size() > 0 && text.size() > column.size())
-            fail(QStringLiteral("The field %1 takes at most %2 characters.").arg(column.name()).arg(column.size()));
+            fail(QStringLiteral("The field %1 takes at most %2 characters.")
+                     .arg(column.name())
+                     .arg(column.size()));
         return text;
     }
     }
@@ -741,7 +842,10 @@ void DataSet::setValue(const QString& field, const QVariant& value)
     emit dataChanged();
 }
 
-DataSet::State DataSet::state() const { return m_state; }
+DataSet::State DataSet::state() const
+{
+    return m_state;
+}
 
 void DataSet::setState(State state)
 {
@@ -791,8 +895,10 @@ void DataSet::insert()
     const int physical = m_columns.empty() ? 0 : m_columns.front().rowCount() - 1;
     const int row = std::max(m_current, 0);
     const int baseAt = row < recordCount()
-        ? static_cast<int>(std::find(m_base.begin(), m_base.end(), m_order[static_cast<std::size_t>(row)]) - m_base.begin())
-        : static_cast<int>(m_base.size());
+                           ? static_cast<int>(std::find(m_base.begin(), m_base.end(),
+                                                        m_order[static_cast<std::size_t>(row)]) -
+                                              m_base.begin())
+                           : static_cast<int>(m_base.size());
     m_base.insert(m_base.begin() + baseAt, physical);
     m_order.insert(m_order.begin() + row, physical);
     m_pending.assign(m_columns.size(), QVariant());
@@ -855,6 +961,9 @@ void DataSet::writeUpdate()
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("%1: cannot save the row: %2").arg(describe(), m_db->lastError()));
+    // No row with that key (deleted meanwhile, or an empty key): the change went nowhere.
+    if (sqlite3_changes(m_db->handle()) == 0)
+        fail(QStringLiteral("%1: the row being saved is no longer in the database.").arg(describe()));
     storePending(physical);
 }
 
@@ -876,10 +985,11 @@ void DataSet::writeInsert()
         }
     const QString table = quoted(tableName());
     const QString text = given.empty()
-        ? QStringLiteral("insert into %1 default values").arg(table)
-        : QStringLiteral("insert into %1 (%2) values (%3)")
-              .arg(table, names.join(QStringLiteral(", ")),
-                   QStringList(static_cast<int>(given.size()), QStringLiteral("?")).join(QStringLiteral(", ")));
+                             ? QStringLiteral("insert into %1 default values").arg(table)
+                             : QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(table, names.join(QStringLiteral(", ")),
+                                        QStringList(static_cast<int>(given.size()), QStringLiteral("?"))
+                                            .join(QStringLiteral(", ")));
     sqlite3_stmt* stmt = m_db->prepareCached(text);
     int n = 0;
     for (int i : given)
@@ -911,11 +1021,18 @@ void DataSet::readBackRow(qint64 rowId, int physical)
         DataColumn& column = m_columns[static_cast<std::size_t>(index)];
         DataColumn cell(column.name(), column.kind(), column.size());
         switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_NULL: cell.appendNull(); break;
-        case SQLITE_INTEGER: cell.appendInt(sqlite3_column_int64(stmt, c)); break;
-        case SQLITE_FLOAT: cell.appendDouble(sqlite3_column_double(stmt, c)); break;
+        case SQLITE_NULL:
+            cell.appendNull();
+            break;
+        case SQLITE_INTEGER:
+            cell.appendInt(sqlite3_column_int64(stmt, c));
+            break;
+        case SQLITE_FLOAT:
+            cell.appendDouble(sqlite3_column_double(stmt, c));
+            break;
         default:
-            cell.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)), sqlite3_column_bytes(stmt, c));
+            cell.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                            sqlite3_column_bytes(stmt, c));
         }
         column.set(physical, cell.variantAt(0));
     }
@@ -953,9 +1070,11 @@ void DataSet::remove()
     cancel();
     const int key = fieldIndex(m_keyField);
     const int physical = currentPhysical();
-    if (key < 0 || key >= static_cast<int>(m_columns.size()) || m_columns[static_cast<std::size_t>(key)].isNull(physical))
+    if (key < 0 || key >= static_cast<int>(m_columns.size()) ||
+        m_columns[static_cast<std::size_t>(key)].isNull(physical))
         fail(QStringLiteral("%1 has no key field %2 to delete by.").arg(describe(), m_keyField));
-    const QString text = QStringLiteral("delete from %1 where %2 = ?").arg(quoted(tableName()), quoted(m_keyField));
+    const QString text =
+        QStringLiteral("delete from %1 where %2 = ?").arg(quoted(tableName()), quoted(m_keyField));
     sqlite3_stmt* stmt = m_db->prepareCached(text);
     bindValue(stmt, 1, m_columns[static_cast<std::size_t>(key)].variantAt(physical));
     const int rc = sqlite3_step(stmt);

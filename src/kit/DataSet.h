@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,22 +46,22 @@ public:
     // Query mode: the statement as lines (joined with "\n"), translated by the database's dialect.
     void setSql(const QStringList& lines);
     QStringList sql() const;
-    void setParameter(const QString& name, const QVariant& value);  // QDate/QDateTime/Currency ok
+    void setParameter(const QString& name, const QVariant& value); // QDate/QDateTime/Currency ok
     void clearParameters();
-    int execSql();  // runs a non-select statement; returns the number of changed rows
+    int execSql(); // runs a non-select statement; returns the number of changed rows
 
     // Table mode: every row of one table, ordered by the sort fields.
     void setTable(const QString& table);
-    void setSort(const QString& fieldList);  // "ID" or "Categoria, ID DESC"; reorders if open
+    void setSort(const QString& fieldList); // "ID" or "Categoria, ID DESC"; reorders if open
     QString tableName() const;
-    void setKeyField(const QString& field);  // default "ID"
+    void setKeyField(const QString& field); // default "ID"
     QString keyField() const;
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
 
     void addLookupField(const QString& name, const QString& keyField, Database* sourceDb,
-                        const QString& sourceTable, const QString& sourceKeyField,
-                        const QString& resultField, int size);
+                        const QString& sourceTable, const QString& sourceKeyField, const QString& resultField,
+                        int size);
     void invalidateLookups();
 
     void setMasterLink(DataSet* master, const QString& masterField, const QString& detailField);
@@ -73,7 +72,7 @@ public:
     void open();
     void close();
     bool isActive() const;
-    void refresh();  // re-reads the rows, keeping the current key when it is still there
+    void refresh(); // re-reads the rows, keeping the current key when it is still there
     void setRequiredFields(const QStringList& fields);
 
     int recordCount() const;
@@ -97,7 +96,7 @@ public:
     QVariant value(const QString& field) const;
     QVariant valueAt(int row, int fieldIndex) const;
     bool isNull(const QString& field) const;
-    Currency currency(const QString& field) const;  // NULL counts as 0; Integer fields read as units
+    Currency currency(const QString& field) const; // NULL counts as 0; Integer fields read as units
     // Currency fields take a Currency or text ("12,50"); Date fields a QDate, QDateTime or ISO text.
     void setValue(const QString& field, const QVariant& value);
 
@@ -145,7 +144,8 @@ private:
     QVariant lookupValue(const Lookup& lookup, int physicalRow) const;
     void applyFilter();
     void onMasterCurrentChanged();
-    bool rowMatchesMaster(int physicalRow) const;
+    bool rowMatchesMaster(const DataColumn& column, int physicalRow, const QVariant& wanted,
+                          const QByteArray& wantedText) const;
     int physicalRow(int row) const;
     int currentPhysical() const;
     void setCurrent(int row, bool bof, bool eof);
@@ -180,8 +180,8 @@ private:
     State m_state = State::Inactive;
     std::vector<DataColumn> m_columns;
     std::vector<Lookup> m_lookups;
-    std::vector<int> m_base;   // rows of the snapshot in display order (physical indexes)
-    std::vector<int> m_order;  // the rows shown: m_base, or those matching the master
+    std::vector<int> m_base;  // rows of the snapshot in display order (physical indexes)
+    std::vector<int> m_order; // the rows shown: m_base, or those matching the master
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

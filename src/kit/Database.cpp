@@ -3,7 +3,6 @@
 #include "kit/DatabaseError.h"
 
 #include <QFileInfo>
-
 #include <sqlite3.h>
 
 namespace kit {
@@ -38,9 +37,18 @@ void Database::setPath(const QString& file)
     m_path = file;
 }
 
-QString Database::path() const { return m_path; }
-void Database::setConnectionString(const QString& s) { m_connectionString = s; }
-QString Database::connectionString() const { return m_connectionString; }
+QString Database::path() const
+{
+    return m_path;
+}
+void Database::setConnectionString(const QString& s)
+{
+    m_connectionString = s;
+}
+QString Database::connectionString() const
+{
+    return m_connectionString;
+}
 
 void Database::setDialect(std::shared_ptr<const SqlDialect> dialect)
 {
@@ -49,8 +57,14 @@ void Database::setDialect(std::shared_ptr<const SqlDialect> dialect)
         m_dialect->install(m_db);
 }
 
-const SqlDialect& Database::dialect() const { return *m_dialect; }
-bool Database::isOpen() const { return m_db != nullptr; }
+const SqlDialect& Database::dialect() const
+{
+    return *m_dialect;
+}
+bool Database::isOpen() const
+{
+    return m_db != nullptr;
+}
 
 void Database::open()
 {
@@ -65,11 +79,14 @@ void Database::open()
     // of a large open.
     const QByteArray file = m_path.toUtf8();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString why =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
-        throw DatabaseError(QStringLiteral("Cannot open the database file %1: %2").arg(m_path, why).toStdString());
+        throw DatabaseError(
+            QStringLiteral("Cannot open the database file %1: %2").arg(m_path, why).toStdString());
     }
     m_db = db;
     try {
@@ -130,8 +147,14 @@ void Database::finalizeCache()
     m_cache.clear();
 }
 
-void Database::beginTransaction() { exec(QStringLiteral("begin")); }
-void Database::commit() { exec(QStringLiteral("commit")); }
+void Database::beginTransaction()
+{
+    exec(QStringLiteral("begin"));
+}
+void Database::commit()
+{
+    exec(QStringLiteral("commit"));
+}
 
 void Database::rollback()
 {
@@ -139,7 +162,10 @@ void Database::rollback()
         exec(QStringLiteral("rollback"));
 }
 
-bool Database::inTransaction() const { return m_db && !sqlite3_get_autocommit(m_db); }
+bool Database::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
 
 void Database::exec(const QString& sqliteSql)
 {
@@ -162,7 +188,8 @@ sqlite3_stmt* Database::prepare(const QString& sqliteSql)
 {
     const QByteArray text = sqliteSql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(handle(), text.constData(), static_cast<int>(text.size()), &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(handle(), text.constData(), static_cast<int>(text.size()), &stmt, nullptr) !=
+        SQLITE_OK)
         throw DatabaseError(QStringLiteral("%1: %2\n%3").arg(m_name, lastError(), sqliteSql).toStdString());
     if (!stmt)
         throw DatabaseError(QStringLiteral("%1: the statement is empty.").arg(m_name).toStdString());
@@ -187,6 +214,9 @@ QString Database::lastError() const
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("not open");
 }
 
-void Database::notifyTableChanged(const QString& table) { emit tableChanged(table); }
+void Database::notifyTableChanged(const QString& table)
+{
+    emit tableChanged(table);
+}
 
 } // namespace kit

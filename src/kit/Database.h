@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <memory>
 #include <unordered_map>
 
@@ -26,7 +25,7 @@ public:
 
     void setPath(const QString& file);
     QString path() const;
-    void setConnectionString(const QString& s);   // diagnostics only
+    void setConnectionString(const QString& s); // diagnostics only
     QString connectionString() const;
     void setDialect(std::shared_ptr<const SqlDialect> dialect);
     const SqlDialect& dialect() const;
@@ -40,8 +39,8 @@ public:
     void rollback();
     bool inTransaction() const;
 
-    void exec(const QString& sqliteSql);   // raw SQLite text; throws DatabaseError
-    sqlite3* handle();                     // opens if needed
+    void exec(const QString& sqliteSql); // raw SQLite text; throws DatabaseError
+    sqlite3* handle();                   // opens if needed
 
     // A prepared statement from the cache, reset and with its bindings cleared.
     // Valid until close(); the caller must not finalize it.

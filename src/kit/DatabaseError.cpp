@@ -2,6 +2,8 @@
 
 namespace kit {
 
-AbortedError::AbortedError() : std::runtime_error("Operation aborted") {}
+AbortedError::AbortedError() : std::runtime_error("Operation aborted")
+{
+}
 
 } // namespace kit

@@ -23,7 +23,7 @@ QString DisplayFormat::timeFormat(const QLocale& locale)
     if (locale.language() == QLocale::C)
         return QStringLiteral("HH:mm:ss");
     QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));  // no time zone name
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*"))); // no time zone name
     return format.trimmed();
 }
 
@@ -32,18 +32,22 @@ QString DisplayFormat::text(const QVariant& value, DataSet::FieldType type, cons
     if (value.isNull())
         return {};
     switch (type) {
-    case DataSet::FieldType::Currency: return value.value<Currency>().format(locale);
+    case DataSet::FieldType::Currency:
+        return value.value<Currency>().format(locale);
     case DataSet::FieldType::Date:
         if (value.typeId() == QMetaType::QDateTime) {
             const QDateTime dt = value.toDateTime();
-            return locale.toString(dt.date(), shortDateFormat(locale)) + QLatin1Char(' ')
-                + locale.toString(dt.time(), timeFormat(locale));
+            return locale.toString(dt.date(), shortDateFormat(locale)) + QLatin1Char(' ') +
+                   locale.toString(dt.time(), timeFormat(locale));
         }
         return locale.toString(value.toDate(), shortDateFormat(locale));
-    case DataSet::FieldType::Float: return locale.toString(value.toDouble());
-    case DataSet::FieldType::Boolean: return value.toBool() ? QStringLiteral("✓") : QString();
+    case DataSet::FieldType::Float:
+        return locale.toString(value.toDouble());
+    case DataSet::FieldType::Boolean:
+        return value.toBool() ? QStringLiteral("✓") : QString();
     case DataSet::FieldType::Integer:
-    case DataSet::FieldType::Text: return value.toString();
+    case DataSet::FieldType::Text:
+        return value.toString();
     }
     return value.toString();
 }

@@ -3,9 +3,7 @@
 #include "support/TempFolder.h"
 
 #include <QString>
-
 #include <sqlite3.h>
-
 #include <stdexcept>
 
 // A small account and catalogue in one SQLite file, made with the bare API because the
@@ -16,7 +14,8 @@ public:
     LedgerFixture() : m_file(m_folder.file(QStringLiteral("cc.mdb")))
     {
         sqlite3* db = nullptr;
-        if (sqlite3_open_v2(m_file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(m_file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot create the fixture");
         char* error = nullptr;
         if (sqlite3_exec(db, Script, nullptr, nullptr, &error) != SQLITE_OK) {

@@ -1,12 +1,10 @@
 #include "LedgerFixture.h"
-
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/DatabaseError.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 using kit::AbortedError;
@@ -22,10 +20,7 @@ const QString ByDisplayOrder = QStringLiteral("order by data DESC, ID DESC");
 class DataSetTest : public ::testing::Test
 {
 protected:
-    DataSetTest() : m_db(QStringLiteral("conta"))
-    {
-        m_db.setPath(m_fixture.file());
-    }
+    DataSetTest() : m_db(QStringLiteral("conta")) { m_db.setPath(m_fixture.file()); }
 
     // The shared account query as the pages use it: every movement, with its two names.
     std::unique_ptr<DataSet> accountQuery(const QString& order = ByDisplayOrder)
@@ -33,13 +28,16 @@ protected:
         auto query = std::make_unique<DataSet>(&m_db);
         query->setSql({QStringLiteral("select * from conta"), order});
         query->addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), &m_db,
-                              QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"), 20);
+                              QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"),
+                              20);
         query->addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &m_db,
-                              QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
+                              QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"),
+                              20);
         return query;
     }
 
-    std::unique_ptr<DataSet> table(const QString& name, const QString& sort, const QString& key = QStringLiteral("ID"))
+    std::unique_ptr<DataSet> table(const QString& name, const QString& sort,
+                                   const QString& key = QStringLiteral("ID"))
     {
         auto set = std::make_unique<DataSet>(&m_db);
         set->setTable(name);
@@ -79,8 +77,8 @@ TEST_F(DataSetTest, ReadsTypedValuesInStatementOrder)
     query->open();
     ASSERT_EQ(query->recordCount(), 4);
     EXPECT_EQ(column(*query, QStringLiteral("ID")), (QStringList{"4", "3", "2", "1"}));
-    EXPECT_EQ(query->fieldNames(), (QStringList{"ID", "data", "iCategoria", "iRubrica", "descricao", "receita",
-                                                 "despesa", "saldo", "categoria", "rubrica"}));
+    EXPECT_EQ(query->fieldNames(), (QStringList{"ID", "data", "iCategoria", "iRubrica", "descricao",
+                                                "receita", "despesa", "saldo", "categoria", "rubrica"}));
     EXPECT_EQ(query->fieldType(QStringLiteral("receita")), DataSet::FieldType::Currency);
     EXPECT_EQ(query->fieldType(QStringLiteral("data")), DataSet::FieldType::Date);
     EXPECT_EQ(query->fieldType(QStringLiteral("iRubrica")), DataSet::FieldType::Integer);
@@ -128,7 +126,7 @@ TEST_F(DataSetTest, NavigatesAndLocates)
     {
         const char* field;
         QVariant value;
-        int row;  // -1: not found, position kept
+        int row; // -1: not found, position kept
     } cases[] = {
         {"descricao", QStringLiteral("Consulta"), 2},
         {"descricao", QStringLiteral("consulta"), -1},
@@ -363,7 +361,8 @@ TEST_F(DataSetTest, TextLongerThanItsFieldIsRefusedClearly)
         query->setValue(QStringLiteral("descricao"), hundred + QLatin1Char('x'));
         FAIL() << "accepted 101 characters";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("at most 100 characters"))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("at most 100 characters")))
+            << e.what();
     }
     EXPECT_EQ(query->value(QStringLiteral("descricao")).toString(), hundred);
     EXPECT_THROW(query->setValue(QStringLiteral("receita"), QStringLiteral("12 euros")), DatabaseError);
@@ -411,7 +410,8 @@ TEST_F(DataSetTest, ParametersAreBoundNeverSpliced)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         DataSet query(&m_db);
-        query.setSql({QStringLiteral("select * from conta"), QStringLiteral("where ") + QString::fromLatin1(c.where),
+        query.setSql({QStringLiteral("select * from conta"),
+                      QStringLiteral("where ") + QString::fromLatin1(c.where),
                       QStringLiteral("order by ID")});
         query.setParameter(QString::fromLatin1(c.name), c.value);
         query.open();
@@ -425,12 +425,14 @@ TEST_F(DataSetTest, ParametersAreBoundNeverSpliced)
 TEST_F(DataSetTest, ExecSqlRunsParameterisedStatements)
 {
     DataSet command(&m_db);
-    command.setSql({QStringLiteral(" Insert into conta (  data,  descricao,  receita) Values(:data,  :descricao,  :receita) ")});
+    command.setSql({QStringLiteral(
+        " Insert into conta (  data,  descricao,  receita) Values(:data,  :descricao,  :receita) ")});
     command.setParameter(QStringLiteral("data"), QDate(2024, 6, 1));
     command.setParameter(QStringLiteral("descricao"), QStringLiteral("D'Ávila; drop table conta;"));
     command.setParameter(QStringLiteral("receita"), QVariant::fromValue(Currency::fromUnits(1)));
     EXPECT_EQ(command.execSql(), 1);
-    EXPECT_EQ(stored(5, QStringLiteral("descricao")).toString(), QStringLiteral("D'Ávila; drop table conta;"));
+    EXPECT_EQ(stored(5, QStringLiteral("descricao")).toString(),
+              QStringLiteral("D'Ávila; drop table conta;"));
     EXPECT_EQ(stored(5, QStringLiteral("receita")).value<Currency>(), Currency::fromUnits(1));
     command.setSql({QStringLiteral("delete from conta where ID > :id")});
     command.clearParameters();
@@ -454,10 +456,41 @@ TEST_F(DataSetTest, TableModeSortsAndReordersWhenOpen)
 TEST_F(DataSetTest, ExpressionsTakeTheTypeOfTheirValues)
 {
     DataSet totals(&m_db);
-    totals.setSql({QStringLiteral("select count(*) as n, sum(despesa) as total, max(descricao) as last from conta")});
+    totals.setSql(
+        {QStringLiteral("select count(*) as n, sum(despesa) as total, max(descricao) as last from conta")});
     totals.open();
     EXPECT_EQ(totals.fieldType(QStringLiteral("n")), DataSet::FieldType::Integer);
     EXPECT_EQ(totals.value(QStringLiteral("n")).toInt(), 4);
     EXPECT_EQ(totals.currency(QStringLiteral("total")), Currency::fromUnits(4625000));
     EXPECT_EQ(totals.value(QStringLiteral("last")).toString(), QStringLiteral("Salário"));
+}
+
+TEST_F(DataSetTest, UnreadableStoredDatesReadAsEmptyAndSurviveOtherEdits)
+{
+    m_db.exec(QStringLiteral("update conta set data = '2024-02-30' where ID = 2"));
+    m_db.exec(QStringLiteral("update conta set data = 'amanhã' where ID = 3"));
+    auto query = accountQuery(QStringLiteral("order by ID"));
+    query->open();
+    query->moveTo(1);
+    EXPECT_TRUE(query->isNull(QStringLiteral("data")));
+    query->edit();
+    query->setValue(QStringLiteral("descricao"), QStringLiteral("changed"));
+    query->post();
+    DataSet raw(&m_db);
+    raw.setSql({QStringLiteral("select cast(data as text) as t from conta where ID in (2, 3) order by ID")});
+    raw.open();
+    EXPECT_EQ(column(raw, QStringLiteral("t")), (QStringList{"2024-02-30", "amanhã"}));
+}
+
+TEST_F(DataSetTest, SavingARowDeletedMeanwhileIsAnErrorThatKeepsTheEdit)
+{
+    auto query = accountQuery(QStringLiteral("order by ID"));
+    query->open();
+    query->moveTo(2);
+    query->edit();
+    query->setValue(QStringLiteral("descricao"), QStringLiteral("typed by the user"));
+    m_db.exec(QStringLiteral("delete from conta where ID = 3"));
+    EXPECT_THROW(query->post(), DatabaseError);
+    EXPECT_EQ(query->state(), DataSet::State::Edit);
+    EXPECT_EQ(query->value(QStringLiteral("descricao")).toString(), QStringLiteral("typed by the user"));
 }

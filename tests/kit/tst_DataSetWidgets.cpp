@@ -1,6 +1,4 @@
 #include "LedgerFixture.h"
-#include "support/DialogRecorder.h"
-
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/DatabaseError.h"
@@ -12,12 +10,12 @@
 #include "kit/widgets/Dialogs.h"
 #include "kit/widgets/FieldEdit.h"
 #include "kit/widgets/LookupFieldBox.h"
+#include "support/DialogRecorder.h"
 
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QTest>
 #include <QToolButton>
-
 #include <gtest/gtest.h>
 
 using kit::Currency;
@@ -32,11 +30,14 @@ protected:
     {
         QLocale::setDefault(QLocale::c());
         m_db.setPath(m_fixture.file());
-        m_query.setSql({QStringLiteral("select * from conta"), QStringLiteral("order by data DESC, ID DESC")});
+        m_query.setSql(
+            {QStringLiteral("select * from conta"), QStringLiteral("order by data DESC, ID DESC")});
         m_query.addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), &m_db,
-                               QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"), 20);
+                               QStringLiteral("Categorias"), QStringLiteral("PK"),
+                               QStringLiteral("Categoria"), 20);
         m_query.addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &m_db,
-                               QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
+                               QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"),
+                               20);
         m_query.setBeforeEdit([](DataSet& set) {
             if (set.value(QStringLiteral("ID")).toInt() == 1) {
                 kit::Dialogs::warning(nullptr, QStringLiteral("Atenção"), QStringLiteral("start record"));
@@ -77,7 +78,8 @@ TEST(DisplayFormat, DatesKeepTheCenturyAndShowTimeOnlyWhenStored)
         const QLocale locale(QString::fromLatin1(c.locale));
         EXPECT_EQ(kit::DisplayFormat::text(QDate(2024, 3, 5), DataSet::FieldType::Date, locale),
                   QString::fromLatin1(c.date));
-        EXPECT_EQ(kit::DisplayFormat::text(QDateTime(QDate(2024, 3, 5), QTime(10, 30)), DataSet::FieldType::Date, locale),
+        EXPECT_EQ(kit::DisplayFormat::text(QDateTime(QDate(2024, 3, 5), QTime(10, 30)),
+                                           DataSet::FieldType::Date, locale),
                   QString::fromLatin1(c.dateTime));
     }
     EXPECT_EQ(kit::DisplayFormat::text(QVariant(), DataSet::FieldType::Currency), QString());
@@ -93,7 +95,8 @@ TEST_F(DataSetWidgetsTest, ModelShowsFormattedCellsAndColoursWithoutMovingTheCur
     model.setForeground([&](int row, int field) -> QVariant {
         if (field != saldo)
             return {};
-        return m_query.valueAt(row, field).value<Currency>() < Currency() ? QColor(Qt::red) : QColor(Qt::blue);
+        return m_query.valueAt(row, field).value<Currency>() < Currency() ? QColor(Qt::red)
+                                                                          : QColor(Qt::blue);
     });
     model.setTitle(QStringLiteral("descricao"), QStringLiteral("Descrição"));
 
@@ -157,6 +160,10 @@ TEST_F(DataSetWidgetsTest, TypingIntoABoundEditorStartsAnEditThroughTheGuard)
     EXPECT_EQ(description.maxLength(), 100);
     EXPECT_EQ(income.text(), Currency::fromWhole(1500).toPlainString());
 
+    description.selectAll();
+    QTest::keySequence(&description, QKeySequence::Copy);
+    QTest::keyClick(&description, Qt::Key_Home);
+    EXPECT_EQ(m_query.state(), DataSet::State::Browse);
     description.setCursorPosition(0);
     QTest::keyClicks(&description, QStringLiteral("Meu "));
     EXPECT_EQ(m_query.state(), DataSet::State::Edit);
@@ -227,15 +234,15 @@ TEST_F(DataSetWidgetsTest, LookupBoxesWriteKeysAndFollowTheMasterList)
     category.bind(&m_query, QStringLiteral("categoria"), QStringLiteral("iCategoria"), &categorias,
                   QStringLiteral("PK"), QStringLiteral("Categoria"));
     kit::LookupFieldBox rubric;
-    rubric.bind(&m_query, QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &rubricas, QStringLiteral("PK"),
-                QStringLiteral("Rubrica"));
+    rubric.bind(&m_query, QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &rubricas,
+                QStringLiteral("PK"), QStringLiteral("Rubrica"));
     ASSERT_EQ(category.count(), 3);
     EXPECT_EQ(category.currentText(), QStringLiteral("Alimentação"));
     // The rubric of the movement belongs to another category than the current one: still named.
     EXPECT_EQ(rubric.currentIndex(), -1);
     EXPECT_EQ(rubric.placeholderText(), QStringLiteral("Outros"));
 
-    m_query.moveTo(2);  // Saúde, Doctor's appointments
+    m_query.moveTo(2); // Saúde, Doctor's appointments
     const int saude = category.findText(QStringLiteral("Saúde"));
     const int food = category.findText(QStringLiteral("Alimentação "));
     EXPECT_EQ(category.currentIndex(), saude);
@@ -264,7 +271,8 @@ TEST_F(DataSetWidgetsTest, NavigatorMovesAndDisablesAtTheEnds)
     kit::DataSetNavigator navigator;
     navigator.setDataSet(&m_query);
     navigator.setHints({QStringLiteral("último|último registo"), QStringLiteral("seguinte|registo seguinte"),
-                        QStringLiteral("anterior|registo anterior"), QStringLiteral("primeiro|primeiro registo")});
+                        QStringLiteral("anterior|registo anterior"),
+                        QStringLiteral("primeiro|primeiro registo")});
     auto* first = navigator.button(kit::DataSetNavigator::First);
     auto* next = navigator.button(kit::DataSetNavigator::Next);
     auto* last = navigator.button(kit::DataSetNavigator::Last);

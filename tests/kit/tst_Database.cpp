@@ -1,12 +1,10 @@
 #include "LedgerFixture.h"
-
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/DatabaseError.h"
 
 #include <QFile>
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 using kit::Database;
@@ -49,7 +47,7 @@ TEST(Database, RefusesFilesThatAreNotDatabasesAndLeavesThemAlone)
 {
     TempFolder folder;
     QByteArray damaged = readAll(LedgerFixture().file());
-    damaged.replace(100, 400, QByteArray(400, '\xA5'));  // page header and schema garbled
+    damaged.replace(100, 400, QByteArray(400, '\xA5')); // page header and schema garbled
     QByteArray enciphered(8192, '\0');
     for (int i = 0; i < enciphered.size(); ++i)
         enciphered[i] = static_cast<char>((i * 37 + 11) & 0xFF);
@@ -140,7 +138,7 @@ TEST(Database, CloseClosesDataSetsAndDropsTheirPendingEdits)
     EXPECT_FALSE(table.isActive());
     EXPECT_EQ(table.state(), DataSet::State::Inactive);
 
-    table.open();  // reopens the connection on demand
+    table.open(); // reopens the connection on demand
     table.moveTo(1);
     EXPECT_EQ(table.value(QStringLiteral("descricao")).toString(), QStringLiteral("Consulta"));
 }

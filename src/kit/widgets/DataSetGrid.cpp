@@ -27,6 +27,8 @@ DataSetGrid::DataSetGrid(QWidget* parent) : QTableView(parent)
 
 void DataSetGrid::setDataSet(DataSet* dataSet)
 {
+    if (DataSet* old = this->dataSet())
+        disconnect(old, nullptr, this, nullptr);
     delete m_model;
     m_model = new DataSetModel(dataSet, this);
     setModel(m_model);
@@ -36,7 +38,10 @@ void DataSetGrid::setDataSet(DataSet* dataSet)
     rebind();
 }
 
-DataSet* DataSetGrid::dataSet() const { return m_model ? m_model->dataSet() : nullptr; }
+DataSet* DataSetGrid::dataSet() const
+{
+    return m_model ? m_model->dataSet() : nullptr;
+}
 
 void DataSetGrid::setFieldHidden(const QString& field, bool hidden)
 {
@@ -64,7 +69,8 @@ void DataSetGrid::followDataSet(int row)
         selectionModel()->clearSelection();
     } else {
         const QModelIndex cell = m_model->index(row, currentIndex().isValid() ? currentIndex().column() : 0);
-        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(cell,
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(cell);
     }
     m_syncing = false;

@@ -5,7 +5,8 @@
 
 namespace kit {
 
-DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), m_dataSet(dataSet)
+DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent)
+    : QAbstractTableModel(parent), m_dataSet(dataSet)
 {
     m_rows = dataSet->recordCount();
     m_columns = dataSet->fieldCount();
@@ -70,8 +71,14 @@ void DataSetModel::onRowRemoved(int row)
     endRemoveRows();
 }
 
-int DataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
-int DataSetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_columns; }
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const
 {
@@ -81,15 +88,18 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return DisplayFormat::text(m_dataSet->valueAt(index.row(), index.column()),
                                    m_dataSet->fieldTypeAt(index.column()));
-    case Qt::EditRole: return m_dataSet->valueAt(index.row(), index.column());
-    case Qt::ForegroundRole: return m_foreground ? m_foreground(index.row(), index.column()) : QVariant();
+    case Qt::EditRole:
+        return m_dataSet->valueAt(index.row(), index.column());
+    case Qt::ForegroundRole:
+        return m_foreground ? m_foreground(index.row(), index.column()) : QVariant();
     case Qt::TextAlignmentRole: {
         const auto type = m_dataSet->fieldTypeAt(index.column());
-        const bool number = type == DataSet::FieldType::Currency || type == DataSet::FieldType::Integer
-            || type == DataSet::FieldType::Float;
+        const bool number = type == DataSet::FieldType::Currency || type == DataSet::FieldType::Integer ||
+                            type == DataSet::FieldType::Float;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

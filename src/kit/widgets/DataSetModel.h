@@ -5,11 +5,9 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
-
 #include <functional>
 
 namespace kit {
-
 
 // A table over one DataSet: one column per field, one row per record. Cells are read on demand
 // with DataSet::valueAt, so a million rows cost nothing until they are shown and the data set's

@@ -32,6 +32,7 @@ DataSetNavigator::DataSetNavigator(QWidget* parent) : QWidget(parent)
         layout->addWidget(button);
         m_buttons[i] = button;
     }
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     updateButtons();
 }
 
@@ -53,7 +54,10 @@ void DataSetNavigator::setHints(const QStringList& hints)
     }
 }
 
-QToolButton* DataSetNavigator::button(Button which) const { return m_buttons[which]; }
+QToolButton* DataSetNavigator::button(Button which) const
+{
+    return m_buttons[which];
+}
 
 void DataSetNavigator::move(Button which)
 {
@@ -61,10 +65,18 @@ void DataSetNavigator::move(Button which)
         return;
     try {
         switch (which) {
-        case First: m_dataSet->first(); break;
-        case Prior: m_dataSet->prior(); break;
-        case Next: m_dataSet->next(); break;
-        case Last: m_dataSet->last(); break;
+        case First:
+            m_dataSet->first();
+            break;
+        case Prior:
+            m_dataSet->prior();
+            break;
+        case Next:
+            m_dataSet->next();
+            break;
+        case Last:
+            m_dataSet->last();
+            break;
         }
     } catch (const AbortedError&) {
     } catch (const std::exception& e) {

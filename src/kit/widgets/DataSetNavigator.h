@@ -9,7 +9,6 @@ class QToolButton;
 
 namespace kit {
 
-
 // Four buttons that move a DataSet's cursor to its first, prior, next and last row.
 class DataSetNavigator : public QWidget
 {

@@ -26,10 +26,22 @@ DateFieldEdit::DateFieldEdit(QWidget* parent) : QDateEdit(parent), m_binding(new
     connect(this, &QDateEdit::dateChanged, this, &DateFieldEdit::onDateChanged);
 }
 
-void DateFieldEdit::bind(DataSet* dataSet, const QString& field) { m_binding->bind(dataSet, field); }
-DataSet* DateFieldEdit::dataSet() const { return m_binding->dataSet(); }
-QString DateFieldEdit::field() const { return m_binding->field(); }
-bool DateFieldEdit::isEmpty() const { return date() == NoDate; }
+void DateFieldEdit::bind(DataSet* dataSet, const QString& field)
+{
+    m_binding->bind(dataSet, field);
+}
+DataSet* DateFieldEdit::dataSet() const
+{
+    return m_binding->dataSet();
+}
+QString DateFieldEdit::field() const
+{
+    return m_binding->field();
+}
+bool DateFieldEdit::isEmpty() const
+{
+    return date() == NoDate;
+}
 
 void DateFieldEdit::showValue()
 {
@@ -51,7 +63,8 @@ void DateFieldEdit::onDateChanged(const QDate& date)
     const QVariant old = m_binding->value();
     QVariant value;
     if (date != NoDate)
-        value = old.typeId() == QMetaType::QDateTime ? QVariant(QDateTime(date, old.toDateTime().time())) : QVariant(date);
+        value = old.typeId() == QMetaType::QDateTime ? QVariant(QDateTime(date, old.toDateTime().time()))
+                                                     : QVariant(date);
     if (!m_binding->write(value))
         showValue();
 }

@@ -8,7 +8,9 @@
 
 namespace kit {
 
-FieldBinding::FieldBinding(QWidget* editor) : QObject(editor), m_editor(editor) {}
+FieldBinding::FieldBinding(QWidget* editor) : QObject(editor), m_editor(editor)
+{
+}
 
 void FieldBinding::bind(DataSet* dataSet, const QString& field)
 {
@@ -24,9 +26,15 @@ void FieldBinding::bind(DataSet* dataSet, const QString& field)
     emit refreshNeeded();
 }
 
-bool FieldBinding::isBound() const { return m_dataSet && m_dataSet->isActive() && m_dataSet->fieldIndex(m_field) >= 0; }
+bool FieldBinding::isBound() const
+{
+    return m_dataSet && m_dataSet->isActive() && m_dataSet->fieldIndex(m_field) >= 0;
+}
 
-QVariant FieldBinding::value() const { return isBound() ? m_dataSet->value(m_field) : QVariant(); }
+QVariant FieldBinding::value() const
+{
+    return isBound() ? m_dataSet->value(m_field) : QVariant();
+}
 
 void FieldBinding::onFieldChanged(const QString& field)
 {

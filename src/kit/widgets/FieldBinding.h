@@ -8,7 +8,6 @@
 
 namespace kit {
 
-
 // What every data-aware editor shares: it knows its field, asks to be redrawn when the
 // current row or the field's value changes, and turns the user's typing into an edit (or an
 // insert on an empty data set) before writing the value.

@@ -17,9 +17,18 @@ FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent), m_binding(new FieldBi
     connect(this, &QLineEdit::editingFinished, this, &FieldEdit::onEditingFinished);
 }
 
-void FieldEdit::bind(DataSet* dataSet, const QString& field) { m_binding->bind(dataSet, field); }
-DataSet* FieldEdit::dataSet() const { return m_binding->dataSet(); }
-QString FieldEdit::field() const { return m_binding->field(); }
+void FieldEdit::bind(DataSet* dataSet, const QString& field)
+{
+    m_binding->bind(dataSet, field);
+}
+DataSet* FieldEdit::dataSet() const
+{
+    return m_binding->dataSet();
+}
+QString FieldEdit::field() const
+{
+    return m_binding->field();
+}
 
 void FieldEdit::showValue()
 {
@@ -32,24 +41,36 @@ void FieldEdit::showValue()
     const auto type = set.fieldType(field());
     const QVariant value = m_binding->value();
     // setMaxLength resets the text and its cursor, so only when the size really changes.
-    const int size = type == DataSet::FieldType::Text && set.fieldSize(field()) > 0 ? set.fieldSize(field()) : 32767;
+    const int size =
+        type == DataSet::FieldType::Text && set.fieldSize(field()) > 0 ? set.fieldSize(field()) : 32767;
     if (size != maxLength())
         setMaxLength(size);
     const QString shown = type == DataSet::FieldType::Currency
-        ? (value.isNull() ? QString() : value.value<Currency>().toPlainString())
-        : DisplayFormat::text(value, type);
+                              ? (value.isNull() ? QString() : value.value<Currency>().toPlainString())
+                              : DisplayFormat::text(value, type);
     // Setting the same text again would move the cursor away from where the user types.
     if (shown != text())
         setText(shown);
 }
 
-// A refused edit (read-only editor or guard) must not let the keystroke change the text.
+namespace {
+
+// Keys that change the text; copying, moving and Enter/Tab/Escape leave the row as it is.
+bool changesText(const QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+    return (!shortcut && !text.isEmpty() && text.at(0).isPrint()) || event->key() == Qt::Key_Backspace ||
+           event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste) ||
+           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Undo);
+}
+
+} // namespace
+
+// A refused edit (guard or read-only data set) must not let the keystroke change the text.
 void FieldEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool changesText = !event->text().isEmpty() || event->key() == Qt::Key_Backspace
-        || event->key() == Qt::Key_Delete || event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut);
-    if (changesText && !isReadOnly() && event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter
-        && event->key() != Qt::Key_Tab && event->key() != Qt::Key_Escape && !m_binding->beginChange())
+    if (!isReadOnly() && changesText(event) && !m_binding->beginChange())
         return;
     QLineEdit::keyPressEvent(event);
 }

@@ -29,7 +29,7 @@ private:
     void onEditingFinished();
 
     FieldBinding* m_binding;
-    bool m_unwritten = false;  // text that does not read as a value yet ("12." while typing)
+    bool m_unwritten = false; // text that does not read as a value yet ("12." while typing)
 };
 
 } // namespace kit

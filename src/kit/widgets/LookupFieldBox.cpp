@@ -13,8 +13,8 @@ LookupFieldBox::LookupFieldBox(QWidget* parent) : QComboBox(parent), m_binding(n
     connect(this, &QComboBox::activated, this, &LookupFieldBox::onActivated);
 }
 
-void LookupFieldBox::bind(DataSet* dataSet, const QString& lookupField, const QString& keyField, DataSet* list,
-                          const QString& listKeyField, const QString& listField)
+void LookupFieldBox::bind(DataSet* dataSet, const QString& lookupField, const QString& keyField,
+                          DataSet* list, const QString& listKeyField, const QString& listField)
 {
     if (m_list)
         disconnect(m_list, nullptr, this, nullptr);
@@ -35,7 +35,10 @@ void LookupFieldBox::bind(DataSet* dataSet, const QString& lookupField, const QS
     m_binding->bind(dataSet, lookupField);
 }
 
-DataSet* LookupFieldBox::dataSet() const { return m_binding->dataSet(); }
+DataSet* LookupFieldBox::dataSet() const
+{
+    return m_binding->dataSet();
+}
 
 // Read by row index so that filling never moves the list's cursor (it may be a master).
 void LookupFieldBox::fillList()

@@ -8,7 +8,7 @@
 #include "shell/Settings.h"
 #include "shell/SignalWatcher.h"
 #include "shell/StorageSession.h"
-#include "shell/widgets/DefaultProgramWindows.h"
+#include "shell/widgets/CorvantaWindows.h"
 #include "shell/widgets/MainWindowGuard.h"
 #include "shell/widgets/VisualStyle.h"
 
@@ -150,7 +150,7 @@ void Run::applyApplicationLook()
 
 void Run::createWindows()
 {
-    m_windows = m_options.makeWindows ? m_options.makeWindows() : std::make_unique<DefaultProgramWindows>();
+    m_windows = m_options.makeWindows ? m_options.makeWindows() : std::make_unique<CorvantaWindows>();
     m_windows->createDataModule(m_programFolder);
     m_windows->createMainWindow();
     m_mainWindowExists = true;

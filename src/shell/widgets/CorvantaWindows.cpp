@@ -1,0 +1,49 @@
+#include "shell/widgets/CorvantaWindows.h"
+
+#include "store/TDtMod.h"
+#include "ui/widgets/TfMainMenu.h"
+
+namespace shell {
+
+CorvantaWindows::CorvantaWindows() = default;
+
+CorvantaWindows::~CorvantaWindows()
+{
+    destroyPages();
+    m_mainMenu.reset();
+    m_dataModule.reset();
+}
+
+void CorvantaWindows::createDataModule(const QString& programFolder)
+{
+    m_dataModule = std::make_unique<TDtMod>(programFolder);
+}
+
+void CorvantaWindows::createMainWindow()
+{
+    m_mainMenu = std::make_unique<ui::TfMainMenu>(*m_dataModule);
+    m_settings = std::make_unique<WidgetSettingsTarget>(m_mainMenu.get(), m_dataModule->siLangDispatcher);
+}
+
+void CorvantaWindows::createPages()
+{
+    // Pages that are not built yet stay empty in the page area.
+}
+
+QWidget* CorvantaWindows::mainWindow() const { return m_mainMenu.get(); }
+
+void CorvantaWindows::closeConnections()
+{
+    if (m_dataModule)
+        m_dataModule->closeConnections();
+}
+
+void CorvantaWindows::destroyPages()
+{
+    // A shown page is a child of the page area; destroying it first keeps one owner.
+    for (auto& page : m_pages)
+        delete page.data();
+    m_pages.clear();
+}
+
+} // namespace shell

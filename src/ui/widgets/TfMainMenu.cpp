@@ -1,0 +1,447 @@
+#include "ui/widgets/TfMainMenu.h"
+
+#include "kit/LanguageDispatcher.h"
+#include "kit/widgets/Dialogs.h"
+#include "store/TDtMod.h"
+#include "ui/LanguageFonts.h"
+#include "ui/MainMenuMessages.h"
+#include "ui/RestartProgram.h"
+#include "ui/widgets/DataModuleServices.h"
+#include "ui/widgets/IconLibrary.h"
+#include "ui/widgets/NavigationGroup.h"
+#include "ui/widgets/PagePanel.h"
+#include "ui/widgets/TfMSN.h"
+#include "ui/widgets/WaitCursor.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+// The "Idioma" group lists the languages alphabetically by their own names.
+constexpr std::array<int, 6> languageItemOrder = {
+    kit::LanguageDispatcher::German, kit::LanguageDispatcher::English, kit::LanguageDispatcher::Spanish,
+    kit::LanguageDispatcher::French, kit::LanguageDispatcher::Italian, kit::LanguageDispatcher::Portuguese};
+
+QString actionName(int language)
+{
+    static const char* const names[] = {"ActionPortuguese", "ActionEnglish", "ActionFrench",
+                                        "ActionSpanish",    "ActionGerman",  "ActionItalian"};
+    return QString::fromLatin1(names[language - 1]);
+}
+
+MainMenuServices completed(MainMenuServices services)
+{
+    if (!services.hasPendingEdit)
+        services.hasPendingEdit = [] { return false; };
+    if (!services.prepareCatalogueRewrite)
+        services.prepareCatalogueRewrite = [] {};
+    if (!services.rewriteCatalogueTables)
+        services.rewriteCatalogueTables = [](const std::function<QString(int)>&) -> std::optional<QString> {
+            return QStringLiteral("The catalogue database is not connected.");
+        };
+    if (!services.restartProgram)
+        services.restartProgram = [] { return RestartProgram::run(); };
+    return services;
+}
+
+} // namespace
+
+TfMainMenu::TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_dispatcher(dispatcher), m_services(completed(std::move(services)))
+{
+    setObjectName(QStringLiteral("TfMainMenu"));
+    setFixedSize(WindowWidth, WindowHeight);
+    move(DesignedPosition);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* column = new QScrollArea(this);
+    column->setObjectName(QStringLiteral("navigationColumn"));
+    column->setFixedWidth(NavigationWidth);
+    column->setWidgetResizable(true);
+    column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setFrameShape(QFrame::NoFrame);
+    column->setStyleSheet(QStringLiteral("QScrollArea, #navigationContent { background: #dfe7f3; }"));
+    auto* content = new QWidget(column);
+    content->setObjectName(QStringLiteral("navigationContent"));
+    column->setWidget(content);
+    layout->addWidget(column);
+
+    m_efPanel = new PagePanel(this);
+    m_efPanel->setObjectName(QStringLiteral("efPanel"));
+    m_efPanel->setFixedSize(PageAreaWidth, PageAreaHeight);
+    layout->addWidget(m_efPanel);
+
+    buildLanguageActions();
+    buildNavigation();
+    connect(&m_dispatcher, &kit::LanguageDispatcher::languageChanged, this, [this] {
+        retranslateUi();
+        updateLanguageActions();
+    });
+    retranslateUi();
+    updateLanguageActions();
+}
+
+TfMainMenu::TfMainMenu(TDtMod& module, QWidget* parent)
+    : TfMainMenu(*module.siLangDispatcher, DataModuleServices::from(module), parent)
+{
+}
+
+TfMainMenu::~TfMainMenu() = default;
+
+void TfMainMenu::buildLanguageActions()
+{
+    for (int language = 1; language <= 6; ++language) {
+        auto* action = new QAction(MainMenuMessages::languageCaption(language), this);
+        action->setObjectName(actionName(language));
+        connect(action, &QAction::triggered, this, [this, language] { executeLanguageAction(language); });
+        m_languageActions[static_cast<size_t>(language - 1)] = action;
+    }
+}
+
+void TfMainMenu::buildNavigation()
+{
+    auto* content = findChild<QWidget*>(QStringLiteral("navigationContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(5, 6, 5, 6);
+    column->setSpacing(10);
+    auto addGroup = [&](const char* name) {
+        auto* group = new NavigationGroup(QString::fromLatin1(name), content);
+        column->addWidget(group);
+        return group;
+    };
+    auto setItem = [this](NavItem item, QToolButton* button, void (TfMainMenu::*handler)()) {
+        m_items[static_cast<size_t>(item)] = button;
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+
+    m_barIntroducao = addGroup("JvXPBarIntroducao");
+    setItem(NavItem::Programa, m_barIntroducao->addItem(IconLibrary::icon(0)),
+            &TfMainMenu::JvXPBarIntroducaoItems0Click);
+
+    m_barContaCorrente = addGroup("JvXPBarContaCorrente");
+    setItem(NavItem::Movimentos, m_barContaCorrente->addItem(IconLibrary::icon(1)),
+            &TfMainMenu::JvXPBarContaCorrenteItems0Click);
+    setItem(NavItem::EstatisticaGeral, m_barContaCorrente->addItem(IconLibrary::icon(2)),
+            &TfMainMenu::JvXPBarContaCorrenteItems1Click);
+    setItem(NavItem::EstatisticaDetalhada, m_barContaCorrente->addItem(IconLibrary::icon(3)),
+            &TfMainMenu::JvXPBarContaCorrenteItems2Click);
+    setItem(NavItem::Graficos, m_barContaCorrente->addItem(IconLibrary::icon(4)),
+            &TfMainMenu::JvXPBarContaCorrenteItems3Click);
+    setItem(NavItem::Relatorios, m_barContaCorrente->addItem(IconLibrary::icon(5)),
+            &TfMainMenu::JvXPBarContaCorrenteItems4Click);
+
+    m_barIdioma = addGroup("JvXPBarIdioma");
+    for (size_t i = 0; i < languageItemOrder.size(); ++i) {
+        QAction* action = languageAction(languageItemOrder[i]);
+        action->setIcon(IconLibrary::icon(6 + static_cast<int>(i)));
+        m_barIdioma->addAction(action);
+    }
+
+    m_barInformacao = addGroup("JvXPBarInformacao");
+    setItem(NavItem::Acerca, m_barInformacao->addItem(IconLibrary::icon(12)),
+            &TfMainMenu::JvXPBarInformacaoItems0Click);
+    setItem(NavItem::Actualizacoes, m_barInformacao->addItem(IconLibrary::icon(13)),
+            &TfMainMenu::JvXPBarInformacaoItems1Click);
+
+    m_barClose = addGroup("JvXPBarClose");
+    connect(m_barClose->addItem(IconLibrary::icon(14)), &QToolButton::clicked, this,
+            &TfMainMenu::JvXPBarCloseItems0Click);
+    column->addStretch(1);
+}
+
+QString TfMainMenu::itemCaption(NavItem item) const
+{
+    switch (item) {
+    case NavItem::Programa:
+        return tr("O programa");
+    case NavItem::Movimentos:
+        return tr("Movimentos da conta");
+    case NavItem::EstatisticaGeral:
+        return tr("Estatística Geral");
+    case NavItem::EstatisticaDetalhada:
+        return tr("Estatística Detalhada");
+    case NavItem::Graficos:
+        return tr("Gráficos");
+    case NavItem::Relatorios:
+        return tr("Relatórios");
+    case NavItem::Acerca:
+        return tr("Acerca");
+    case NavItem::Actualizacoes:
+        return tr("Actualizações");
+    }
+    return {};
+}
+
+void TfMainMenu::retranslateUi()
+{
+    m_barIntroducao->setCaption(tr("Bem vindo"));
+    m_barContaCorrente->setCaption(tr("Conta doméstica"));
+    m_barIdioma->setCaption(tr("Idioma"));
+    m_barInformacao->setCaption(tr("Ajuda"));
+    m_barClose->setCaption(tr("Fechar", "navigation group"));
+    for (int i = 0; i < NavItemCount; ++i)
+        m_items[static_cast<size_t>(i)]->setText(itemCaption(static_cast<NavItem>(i)));
+    closeItem()->setText(tr("Fechar", "navigation item"));
+    applyLanguageFont();
+    updateTitle();
+}
+
+void TfMainMenu::applyLanguageFont()
+{
+    const QFont font(LanguageFonts::mainFamily(m_dispatcher.activeLanguage()), 9);
+    setFont(font);
+    for (NavigationGroup* group :
+         {m_barIntroducao, m_barContaCorrente, m_barIdioma, m_barInformacao, m_barClose})
+        group->setGroupFont(font);
+}
+
+void TfMainMenu::updateTitle()
+{
+    if (!m_titleItem)
+        setWindowTitle(QStringLiteral("Corvanta"));
+    else
+        setWindowTitle(QStringLiteral("Corvanta - ") + itemCaption(*m_titleItem));
+}
+
+void TfMainMenu::setPage(Page page, QWidget* widget, std::function<void()> showHandler)
+{
+    PageEntry& pageEntry = entry(page);
+    if (pageEntry.widget && m_efPanel->contains(pageEntry.widget))
+        return; // already on view once; a page is handed over only before that
+    pageEntry.widget = widget;
+    pageEntry.showHandler = std::move(showHandler);
+}
+
+QWidget* TfMainMenu::page(Page page) const
+{
+    return m_pages[static_cast<size_t>(page)].widget;
+}
+
+QStringList TfMainMenu::LMDStrList() const
+{
+    return MainMenuMessages::list();
+}
+
+QAction* TfMainMenu::languageAction(int language) const
+{
+    return kit::LanguageDispatcher::isValid(language) ? m_languageActions[static_cast<size_t>(language - 1)]
+                                                      : nullptr;
+}
+
+QToolButton* TfMainMenu::navigationItem(NavItem item) const
+{
+    return m_items[static_cast<size_t>(item)];
+}
+
+QToolButton* TfMainMenu::closeItem() const
+{
+    return m_barClose->item(0);
+}
+
+NavigationGroup* TfMainMenu::group(const QString& objectName) const
+{
+    return findChild<NavigationGroup*>(objectName);
+}
+
+void TfMainMenu::JvXPBarIntroducaoItems0Click()
+{
+    showPage(Page::Introducao);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems0Click()
+{
+    showPage(Page::Movements);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems1Click()
+{
+    showPage(Page::EstatisticaGeral);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems2Click()
+{
+    showPage(Page::EstatisticaDetalhada);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems3Click()
+{
+    showPage(Page::Graficos);
+}
+void TfMainMenu::JvXPBarContaCorrenteItems4Click()
+{
+    showPage(Page::Relatorios);
+}
+void TfMainMenu::JvXPBarInformacaoItems0Click()
+{
+    showPage(Page::About);
+}
+
+// The update check itself is not wired yet: the item names itself in the title and changes
+// neither the page nor any item.
+void TfMainMenu::JvXPBarInformacaoItems1Click()
+{
+    m_titleItem = NavItem::Actualizacoes;
+    updateTitle();
+}
+
+void TfMainMenu::JvXPBarCloseItems0Click()
+{
+    close();
+}
+
+void TfMainMenu::showPage(Page page)
+{
+    WaitCursor wait;
+    try {
+        applyItemStates(page);
+        if (page == Page::Movements)
+            ShowSlideNotice();
+        takeIntoPageArea(page);
+        m_titleItem = Navigation::itemOf(page);
+        updateTitle();
+    } catch (const std::exception& error) {
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TfMainMenu::applyItemStates(Page page)
+{
+    for (int i = 0; i < NavItemCount; ++i)
+        m_items[static_cast<size_t>(i)]->setEnabled(Navigation::itemEnabled(page, static_cast<NavItem>(i)));
+    m_currentPage = page;
+    updateLanguageActions();
+}
+
+void TfMainMenu::takeIntoPageArea(Page page)
+{
+    PageEntry& pageEntry = entry(page);
+    if (!pageEntry.widget) {
+        // A page nobody handed over stays an empty page.
+        pageEntry.widget = new QWidget(m_efPanel);
+        pageEntry.widget->setObjectName(QStringLiteral("emptyPage"));
+    }
+    m_efPanel->embed(pageEntry.widget);
+    m_efPanel->bringToFront(pageEntry.widget);
+    if (pageEntry.shown)
+        return;
+    pageEntry.shown = true;
+    if (!pageEntry.showHandler)
+        return;
+    // A failing show handler must not stop the switch: the page is in front all the same.
+    try {
+        pageEntry.showHandler();
+    } catch (const std::exception& error) {
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TfMainMenu::updateLanguageActions()
+{
+    auto explicitlyDisabled = [this](NavItem item) {
+        return navigationItem(item)->testAttribute(Qt::WA_ForceDisabled);
+    };
+    const bool programa = explicitlyDisabled(NavItem::Programa);
+    const bool acerca = explicitlyDisabled(NavItem::Acerca);
+    for (int language = 1; language <= 6; ++language)
+        languageAction(language)->setEnabled(
+            Navigation::languageEnabled(programa, acerca, language, m_dispatcher.activeLanguage()));
+}
+
+void TfMainMenu::executeLanguageAction(int language)
+{
+    if (!kit::LanguageDispatcher::isValid(language))
+        return;
+    const QStringList messages = LMDStrList();
+    if (!kit::Dialogs::question(this, messages.at(MainMenuMessages::Confirmacao),
+                                MainMenuMessages::languageConfirmation(language)))
+        return;
+    // The restart leaves through the exit sequence, which drops an unsaved movement: a movement
+    // left in edit on a page behind gets the same question as closing the window.
+    if (!FormCloseQuery())
+        return;
+    try {
+        m_services.prepareCatalogueRewrite();
+        m_dispatcher.setActiveLanguage(language);
+        RewriteCatalogue();
+        restart();
+    } catch (const std::exception& error) {
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+bool TfMainMenu::restart()
+{
+    return m_services.restartProgram();
+}
+
+void TfMainMenu::ShowSlideNotice()
+{
+    TfMSN::ShowSlideNotice(this);
+}
+
+void TfMainMenu::RewriteCatalogue()
+{
+    ShowSlideNotice();
+    // The names are read once, after the switch, so every table gets the same language.
+    const QStringList names = LMDStrList();
+    std::optional<QString> failure;
+    {
+        WaitCursor wait;
+        try {
+            failure = m_services.rewriteCatalogueTables([&names](int index) { return names.value(index); });
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+    if (failure)
+        kit::Dialogs::warning(this, names.at(MainMenuMessages::Atencao),
+                              names.at(MainMenuMessages::AlteracoesPorGuardar) + QStringLiteral("\n\n") +
+                                  *failure);
+}
+
+void TfMainMenu::FormShow()
+{
+    JvXPBarIntroducaoItems0Click();
+}
+
+bool TfMainMenu::FormCloseQuery()
+{
+    if (!m_services.hasPendingEdit())
+        return true;
+    const QStringList messages = LMDStrList();
+    return kit::Dialogs::question(this, messages.at(MainMenuMessages::Confirmacao),
+                                  messages.at(MainMenuMessages::AlteracoesPorGuardar) +
+                                      QStringLiteral("\n\n") + messages.at(MainMenuMessages::FecharPrograma));
+}
+
+void TfMainMenu::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_formShown || event->spontaneous())
+        return;
+    m_formShown = true;
+    FormShow();
+}
+
+void TfMainMenu::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfMainMenu::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,218 @@
+#include "MainMenuFixture.h"
+#include "ui/widgets/NavigationGroup.h"
+
+#include <QAction>
+#include <QLabel>
+
+using ui::NavItem;
+using ui::Page;
+
+namespace {
+
+struct PageRow
+{
+    Page page;
+    void (ui::TfMainMenu::*handler)();
+    const char* titleSuffix;
+    // Movimentos, Geral, Detalhada, Gráficos, Relatórios, O programa, Acerca, Actualizações
+    bool states[ui::NavItemCount];
+    bool languagesOffered;
+};
+
+const PageRow pageRows[] = {
+    {Page::Movements,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems0Click,
+     "Movimentos da conta",
+     {false, true, true, true, true, true, true, false},
+     false},
+    {Page::Introducao,
+     &ui::TfMainMenu::JvXPBarIntroducaoItems0Click,
+     "O programa",
+     {true, true, true, true, true, false, true, true},
+     true},
+    {Page::EstatisticaGeral,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems1Click,
+     "Estatística Geral",
+     {true, false, true, true, true, true, true, false},
+     false},
+    {Page::About,
+     &ui::TfMainMenu::JvXPBarInformacaoItems0Click,
+     "Acerca",
+     {true, true, true, true, true, true, false, true},
+     true},
+    {Page::EstatisticaDetalhada,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems2Click,
+     "Estatística Detalhada",
+     {true, true, false, true, true, true, true, false},
+     false},
+    {Page::Graficos,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems3Click,
+     "Gráficos",
+     {true, true, true, false, true, true, true, false},
+     false},
+    {Page::Relatorios,
+     &ui::TfMainMenu::JvXPBarContaCorrenteItems4Click,
+     "Relatórios",
+     {true, true, true, true, false, true, true, false},
+     false},
+    {Page::Introducao,
+     &ui::TfMainMenu::JvXPBarIntroducaoItems0Click,
+     "O programa",
+     {true, true, true, true, true, false, true, true},
+     true},
+};
+
+} // namespace
+
+TEST_F(MainMenuFixture, BeforeTheFirstShowingEveryItemIsEnabledAndTheTitleIsBare)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta"));
+    for (int i = 0; i < ui::NavItemCount; ++i)
+        EXPECT_TRUE(enabled(static_cast<NavItem>(i))) << i;
+    EXPECT_TRUE(window->closeItem()->isEnabled());
+    EXPECT_FALSE(window->currentPage().has_value());
+}
+
+TEST_F(MainMenuFixture, FirstShowingOpensTheIntroductionPage)
+{
+    auto* intro = new QWidget;
+    window->setPage(Page::Introducao, intro);
+    showWindow();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - O programa"));
+    EXPECT_EQ(window->currentPage(), Page::Introducao);
+    EXPECT_EQ(intro->parentWidget()->objectName(), QStringLiteral("efPanel"));
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_EQ(intro->size(), QSize(ui::TfMainMenu::PageAreaWidth, ui::TfMainMenu::PageAreaHeight));
+    EXPECT_FALSE(enabled(NavItem::Programa));
+    EXPECT_TRUE(enabled(NavItem::Actualizacoes));
+}
+
+TEST_F(MainMenuFixture, EachPageSetsItemStatesTitleAndLanguageItems)
+{
+    showWindow();
+    for (const PageRow& row : pageRows) {
+        SCOPED_TRACE(row.titleSuffix);
+        (window.get()->*row.handler)();
+        EXPECT_EQ(window->currentPage(), row.page);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - ") + QString::fromUtf8(row.titleSuffix));
+        for (int i = 0; i < ui::NavItemCount; ++i)
+            EXPECT_EQ(enabled(static_cast<NavItem>(i)), row.states[i]) << "item " << i;
+        EXPECT_TRUE(window->closeItem()->isEnabled());
+        for (int language = 1; language <= 6; ++language)
+            EXPECT_EQ(window->languageAction(language)->isEnabled(),
+                      row.languagesOffered && language != dispatcher.activeLanguage())
+                << "language " << language;
+    }
+}
+
+TEST_F(MainMenuFixture, APageShowHandlerRunsOnceAndAPageBehindStaysAsItWas)
+{
+    int introShown = 0;
+    int chartsShown = 0;
+    auto* intro = new QWidget;
+    auto* charts = new QLabel(QStringLiteral("state"));
+    window->setPage(Page::Introducao, intro, [&] { ++introShown; });
+    window->setPage(Page::Graficos, charts, [&] { ++chartsShown; });
+    showWindow();
+    window->JvXPBarContaCorrenteItems3Click();
+    charts->setText(QStringLiteral("left like this"));
+    window->JvXPBarIntroducaoItems0Click();
+    EXPECT_FALSE(charts->isHidden());
+    window->JvXPBarContaCorrenteItems3Click();
+    EXPECT_EQ(introShown, 1);
+    EXPECT_EQ(chartsShown, 1);
+    EXPECT_EQ(charts->text(), QStringLiteral("left like this"));
+    EXPECT_FALSE(intro->isHidden());
+}
+
+TEST_F(MainMenuFixture, AFailingShowHandlerIsReportedAndThePageIsShownAnyway)
+{
+    auto* reports = new QWidget;
+    window->setPage(Page::Relatorios, reports, [] { throw std::runtime_error("no printer"); });
+    showWindow();
+    window->JvXPBarContaCorrenteItems4Click();
+    ASSERT_EQ(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.requests()[0].kind, kit::DialogKind::Error);
+    EXPECT_EQ(dialogs.requests()[0].text, QStringLiteral("no printer"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - Relatórios"));
+    EXPECT_EQ(window->currentPage(), Page::Relatorios);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainMenuFixture, UpdatesItemOnlyNamesItselfInTheTitle)
+{
+    showWindow();
+    window->JvXPBarInformacaoItems0Click();
+    window->JvXPBarInformacaoItems1Click();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - Actualizações"));
+    EXPECT_EQ(window->currentPage(), Page::About);
+    EXPECT_FALSE(enabled(NavItem::Acerca));
+    EXPECT_TRUE(enabled(NavItem::Actualizacoes));
+    EXPECT_EQ(dialogs.count(), 0);
+}
+
+TEST_F(MainMenuFixture, CloseAsksOnlyWhileAnEditIsPending)
+{
+    struct Case
+    {
+        bool pending;
+        QMessageBox::StandardButton answer;
+        bool closes;
+        int questions;
+    };
+    const Case cases[] = {{false, QMessageBox::No, true, 0},
+                          {true, QMessageBox::No, false, 1},
+                          {true, QMessageBox::Yes, true, 1}};
+    for (const Case& c : cases) {
+        showWindow();
+        dialogs.clear();
+        pendingEdit = c.pending;
+        if (c.pending)
+            dialogs.answer(c.answer);
+        window->closeItem()->click();
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        ASSERT_EQ(dialogs.count(), c.questions);
+        if (c.questions) {
+            const kit::DialogRequest& question = dialogs.requests()[0];
+            EXPECT_EQ(question.kind, kit::DialogKind::Question);
+            EXPECT_EQ(question.caption, QStringLiteral("Confirmação"));
+            EXPECT_EQ(question.text, QStringLiteral("Há alterações que não foram guardadas.\n\n"
+                                                    "Quer mesmo fechar o programa?"));
+            EXPECT_EQ(question.defaultButton, QMessageBox::No);
+        }
+    }
+}
+
+TEST_F(MainMenuFixture, NavigationColumnHoldsTheGroupsInOrder)
+{
+    const char* groups[] = {"JvXPBarIntroducao", "JvXPBarContaCorrente", "JvXPBarIdioma", "JvXPBarInformacao",
+                            "JvXPBarClose"};
+    const int items[] = {1, 5, 6, 2, 1};
+    int previousTop = -1;
+    showWindow();
+    for (size_t i = 0; i < std::size(groups); ++i) {
+        ui::NavigationGroup* group = window->group(QString::fromLatin1(groups[i]));
+        ASSERT_NE(group, nullptr) << groups[i];
+        EXPECT_EQ(group->itemCount(), items[i]);
+        EXPECT_GT(group->y(), previousTop);
+        previousTop = group->y();
+    }
+    const QStringList languages = {"Deutsch", "English", "Español", "Français", "Italiano", "Português"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(window->group(QStringLiteral("JvXPBarIdioma"))->item(i)->text(), languages[i]);
+    EXPECT_EQ(window->group(QStringLiteral("JvXPBarClose"))->caption(), QStringLiteral("Fechar"));
+}
+
+TEST_F(MainMenuFixture, WindowIsFixedInSizeAndStartsAtItsDesignedPlace)
+{
+    EXPECT_EQ(window->minimumSize(), QSize(991, 700));
+    EXPECT_EQ(window->maximumSize(), QSize(991, 700));
+    EXPECT_EQ(window->pos(), QPoint(300, 200));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    showWindow();
+    const QWidget* column = window->findChild<QWidget*>(QStringLiteral("navigationColumn"));
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->geometry(), QRect(0, 0, 185, 700));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("efPanel"))->geometry(), QRect(185, 0, 806, 700));
+}
