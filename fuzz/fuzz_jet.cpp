@@ -5,10 +5,9 @@
 #include "store/JetLikePattern.h"
 #include "store/Schema.h"
 
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace {
 

@@ -39,8 +39,9 @@ struct Statement
 
     [[noreturn]] void fail() const
     {
-        throw kit::DatabaseError(
-            QStringLiteral("Cannot write the catalogue: %1").arg(QString::fromUtf8(sqlite3_errmsg(m_db))).toStdString());
+        throw kit::DatabaseError(QStringLiteral("Cannot write the catalogue: %1")
+                                     .arg(QString::fromUtf8(sqlite3_errmsg(m_db)))
+                                     .toStdString());
     }
 
     sqlite3* m_db;
@@ -162,7 +163,8 @@ void Catalogue::fill(sqlite3* db, const NameSource& names)
     const auto rubric = [&](int key) { return names(FirstRubricEntry - 1 + key); };
     Statement categorias(db, "INSERT INTO Categorias (PK, Categoria) VALUES (?, ?)");
     Statement categoriesTable(db, "INSERT INTO Categories (PK, Category) VALUES (?, ?)");
-    Statement treeCategorias(db, "INSERT INTO TreeCategorias (ID, Node, Categoria, isCategoria) VALUES (?, 0, ?, 1)");
+    Statement treeCategorias(
+        db, "INSERT INTO TreeCategorias (ID, Node, Categoria, isCategoria) VALUES (?, 0, ?, 1)");
     Statement treeRubricas(
         db, "INSERT INTO TreeRubricas (ID, Node, Rubrica, isCategoria, isRubrica) VALUES (?, ?, ?, ?, ?)");
     for (const CatalogueCategory& c : categories()) {

@@ -50,8 +50,9 @@ std::optional<QString> CatalogueRewrite::run()
         current->setSort(ID);
 
         current = m_tables.categories;
-        rewriteTable(*current, PK, categoryRows,
-                     [&](kit::DataSet& t, int key) { assign(t, QStringLiteral("Category"), categoryName(key)); });
+        rewriteTable(*current, PK, categoryRows, [&](kit::DataSet& t, int key) {
+            assign(t, QStringLiteral("Category"), categoryName(key));
+        });
 
         current = m_tables.items;
         rewriteTable(*current, PK, rubricRows, [&](kit::DataSet& t, int key) {

@@ -3,7 +3,6 @@
 #include "store/Catalogue.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace kit {

@@ -7,10 +7,12 @@
 #include "store/Schema.h"
 
 #include <QCollator>
-
-#include <sqlite3.h>
-
+#include <QStringDecoder>
 #include <cstring>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace store {
 
@@ -54,12 +56,68 @@ void likeFunction(sqlite3_context* context, int argc, sqlite3_value** argv)
     sqlite3_result_int(context, pattern->matches(argumentText(argv[0])) ? 1 : 0);
 }
 
-// Texts the collator finds equal still get a fixed order, so sorting is repeatable.
-int collate(void* collator, int lengthA, const void* a, int lengthB, const void* b)
+// Sorting calls the comparison millions of times on texts that repeat (a household writes the
+// same descriptions again and again), so each text's collation key is made once and kept, up to
+// a bound; beyond it texts are compared directly.
+struct Collation
 {
-    const QString textA = QString::fromUtf8(static_cast<const char*>(a), lengthA);
-    const QString textB = QString::fromUtf8(static_cast<const char*>(b), lengthB);
-    const int order = static_cast<QCollator*>(collator)->compare(textA, textB);
+    static constexpr qsizetype MaxKeys = 200000;
+
+    explicit Collation(const QLocale& locale) : collator(locale)
+    {
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+    QStringView decode(std::vector<QChar>& buffer, const void* text, int length)
+    {
+        buffer.resize(size_t(length) + 1);
+        decoder.resetState();
+        const QChar* end =
+            decoder.appendToBuffer(buffer.data(), QByteArrayView(static_cast<const char*>(text), length));
+        return QStringView(buffer.data(), end - buffer.data());
+    }
+
+    // Index of the text's key in `keys`, or -1 when the cache is full.
+    qsizetype keyOf(const void* text, int length)
+    {
+        const std::string_view bytes(static_cast<const char*>(text), size_t(length));
+        const auto found = index.find(bytes);
+        if (found != index.end())
+            return found->second;
+        if (keys.size() >= size_t(MaxKeys))
+            return -1;
+        keys.push_back(collator.sortKey(decode(first, text, length).toString()));
+        index.emplace(std::string(bytes), qsizetype(keys.size() - 1));
+        return qsizetype(keys.size() - 1);
+    }
+
+    int compare(int lengthA, const void* a, int lengthB, const void* b)
+    {
+        const qsizetype keyA = keyOf(a, lengthA);
+        const qsizetype keyB = keyOf(b, lengthB);
+        if (keyA >= 0 && keyB >= 0)
+            return keyA == keyB ? 0 : keys[size_t(keyA)].compare(keys[size_t(keyB)]);
+        return collator.compare(decode(first, a, lengthA), decode(second, b, lengthB));
+    }
+
+    QCollator collator;
+    QStringDecoder decoder{QStringDecoder::Utf8};
+    std::vector<QChar> first;
+    std::vector<QChar> second;
+    struct BytesHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    };
+    std::unordered_map<std::string, qsizetype, BytesHash, std::equal_to<>> index;
+    std::vector<QCollatorSortKey> keys;
+};
+
+// Texts the collator finds equal still get a fixed order, so sorting is repeatable.
+int collate(void* state, int lengthA, const void* a, int lengthB, const void* b)
+{
+    auto* collation = static_cast<Collation*>(state);
+    const int order = collation->compare(lengthA, a, lengthB, b);
     if (order != 0)
         return order;
     const int common = std::memcmp(a, b, size_t(std::min(lengthA, lengthB)));
@@ -76,7 +134,9 @@ void check(sqlite3* db, int rc, const char* what)
 
 } // namespace
 
-JetDialect::JetDialect(QLocale locale) : m_locale(std::move(locale)) {}
+JetDialect::JetDialect(QLocale locale) : m_locale(std::move(locale))
+{
+}
 
 kit::TranslatedSql JetDialect::translate(const QString& statement) const
 {
@@ -84,8 +144,9 @@ kit::TranslatedSql JetDialect::translate(const QString& statement) const
         const JetStatement parsed = JetParser::parse(statement);
         return {JetSqlWriter(Schema::textColumns(), Schema::dateColumns()).write(parsed)};
     } catch (const JetSyntaxError& error) {
-        throw kit::DatabaseError(
-            QStringLiteral("Cannot read the statement \"%1\": %2").arg(statement.simplified(), error.reason).toStdString());
+        throw kit::DatabaseError(QStringLiteral("Cannot read the statement \"%1\": %2")
+                                     .arg(statement.simplified(), error.reason)
+                                     .toStdString());
     }
 }
 
@@ -93,15 +154,15 @@ void JetDialect::install(sqlite3* db) const
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     for (int argc : {2, 3})
-        check(db, sqlite3_create_function_v2(db, JetSqlWriter::LikeFunction, argc, flags, nullptr, likeFunction,
-                                             nullptr, nullptr, nullptr),
+        check(db,
+              sqlite3_create_function_v2(db, JetSqlWriter::LikeFunction, argc, flags, nullptr, likeFunction,
+                                         nullptr, nullptr, nullptr),
               JetSqlWriter::LikeFunction);
-    auto* collator = new QCollator(m_locale);
-    collator->setCaseSensitivity(Qt::CaseInsensitive);
-    const int rc = sqlite3_create_collation_v2(db, JetSqlWriter::TextCollation, SQLITE_UTF8, collator, collate,
-                                               [](void* c) { delete static_cast<QCollator*>(c); });
+    auto* collation = new Collation(m_locale);
+    const int rc = sqlite3_create_collation_v2(db, JetSqlWriter::TextCollation, SQLITE_UTF8, collation,
+                                               collate, [](void* c) { delete static_cast<Collation*>(c); });
     if (rc != SQLITE_OK)
-        delete collator; // SQLite leaves it to us when registration fails
+        delete collation; // SQLite leaves it to us when registration fails
     check(db, rc, JetSqlWriter::TextCollation);
 }
 

@@ -17,8 +17,14 @@ bool JetToken::isSymbol(const char* symbol) const
 
 namespace {
 
-bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 // Splits "dd?mm?yyyy" (any one-character separators, or none) into its digit groups.
 QList<QStringView> digitGroups(QStringView text)
@@ -127,12 +133,18 @@ JetToken JetLexer::next()
     if (c.isDigit() || (c == u'.' && m_pos + 1 < m_text.size() && m_text[m_pos + 1].isDigit()))
         return readNumber();
     switch (c.unicode()) {
-    case '[': return readQuotedName();
-    case '\'': return readString(c);
-    case '"': return readString(c);
-    case '#': return readDate();
-    case ':': return readParameter();
-    default: return readSymbol();
+    case '[':
+        return readQuotedName();
+    case '\'':
+        return readString(c);
+    case '"':
+        return readString(c);
+    case '#':
+        return readDate();
+    case ':':
+        return readParameter();
+    default:
+        return readSymbol();
     }
 }
 

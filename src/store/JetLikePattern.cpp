@@ -75,10 +75,14 @@ size_t JetLikePattern::readSet(const std::u32string& pattern, size_t open)
 bool JetLikePattern::Element::matches(char32_t c) const
 {
     switch (kind) {
-    case Kind::Literal: return c == character;
-    case Kind::AnyOne: return true;
-    case Kind::AnyRun: return true;
-    case Kind::Set: break;
+    case Kind::Literal:
+        return c == character;
+    case Kind::AnyOne:
+        return true;
+    case Kind::AnyRun:
+        return true;
+    case Kind::Set:
+        break;
     }
     bool inSet = false;
     for (const auto& [low, high] : ranges)

@@ -7,10 +7,10 @@ namespace {
 // Words that cannot stand as a bare column or table name (brackets make them names again).
 bool isReserved(const QString& word)
 {
-    static const char* const reserved[] = {"SELECT", "FROM", "WHERE", "ORDER", "BY", "AND", "OR", "NOT",
-                                           "BETWEEN", "LIKE", "IS", "NULL", "IN", "INSERT", "INTO",
-                                           "VALUES", "UPDATE", "SET", "DELETE", "ASC", "DESC", "DISTINCT",
-                                           "ESCAPE", "TRUE", "FALSE"};
+    static const char* const reserved[] = {
+        "SELECT", "FROM", "WHERE", "ORDER",    "BY",     "AND",  "OR",     "NOT",    "BETWEEN",
+        "LIKE",   "IS",   "NULL",  "IN",       "INSERT", "INTO", "VALUES", "UPDATE", "SET",
+        "DELETE", "ASC",  "DESC",  "DISTINCT", "ESCAPE", "TRUE", "FALSE"};
     for (const char* r : reserved) {
         if (word.compare(QLatin1String(r), Qt::CaseInsensitive) == 0)
             return true;
@@ -214,7 +214,8 @@ JetExprPtr JetParser::predicate()
     static const char* const comparisons[] = {"=", "<>", "!=", "<", ">", "<=", ">="};
     for (const char* op : comparisons) {
         if (acceptSymbol(op))
-            return makeBinary(QString::fromLatin1(op) == u"!=" ? QStringLiteral("<>") : QString::fromLatin1(op),
+            return makeBinary(QString::fromLatin1(op) == u"!=" ? QStringLiteral("<>")
+                                                               : QString::fromLatin1(op),
                               std::move(left), additive());
     }
     if (acceptWord("IS")) {
@@ -263,7 +264,10 @@ JetExprPtr JetParser::additive()
 {
     JetExprPtr left = multiplicative();
     for (;;) {
-        const char* op = acceptSymbol("+") ? "+" : acceptSymbol("-") ? "-" : acceptSymbol("&") ? "&" : nullptr;
+        const char* op = acceptSymbol("+")   ? "+"
+                         : acceptSymbol("-") ? "-"
+                         : acceptSymbol("&") ? "&"
+                                             : nullptr;
         if (!op)
             return left;
         left = makeBinary(QString::fromLatin1(op), std::move(left), multiplicative());
@@ -297,9 +301,12 @@ JetExprPtr JetParser::primary()
 {
     const JetToken& t = peek();
     switch (t.kind) {
-    case JetToken::Kind::Number: return makeExpr(JetExpr::Kind::Number, take().text);
-    case JetToken::Kind::String: return makeExpr(JetExpr::Kind::String, take().text);
-    case JetToken::Kind::Parameter: return makeExpr(JetExpr::Kind::Parameter, take().text);
+    case JetToken::Kind::Number:
+        return makeExpr(JetExpr::Kind::Number, take().text);
+    case JetToken::Kind::String:
+        return makeExpr(JetExpr::Kind::String, take().text);
+    case JetToken::Kind::Parameter:
+        return makeExpr(JetExpr::Kind::Parameter, take().text);
     case JetToken::Kind::Date: {
         auto e = makeExpr(JetExpr::Kind::Date, t.text);
         e->dateHasTime = t.dateHasTime;
@@ -321,8 +328,10 @@ JetExprPtr JetParser::primary()
         if (peek(1).isSymbol("("))
             fail(QStringLiteral("unknown function \"%1\"").arg(t.text));
         return column();
-    case JetToken::Kind::QuotedName: return column();
-    case JetToken::Kind::End: fail(QStringLiteral("the statement ends too early"));
+    case JetToken::Kind::QuotedName:
+        return column();
+    case JetToken::Kind::End:
+        fail(QStringLiteral("the statement ends too early"));
     }
     fail(QStringLiteral("unexpected \"%1\"").arg(t.text));
 }
@@ -390,8 +399,9 @@ QString JetParser::name(const char* what)
 void JetParser::fail(const QString& reason) const
 {
     const JetToken& t = peek();
-    const QString where = t.kind == JetToken::Kind::End ? QStringLiteral("at the end")
-                                                        : QStringLiteral("at position %1").arg(t.position + 1);
+    const QString where = t.kind == JetToken::Kind::End
+                              ? QStringLiteral("at the end")
+                              : QStringLiteral("at position %1").arg(t.position + 1);
     throw JetSyntaxError{reason + u' ' + where};
 }
 

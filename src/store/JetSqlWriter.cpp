@@ -49,10 +49,14 @@ bool isComparison(const QString& op)
 QString JetSqlWriter::write(const JetStatement& statement) const
 {
     switch (statement.kind) {
-    case JetStatement::Kind::Select: return select(statement);
-    case JetStatement::Kind::Insert: return insert(statement);
-    case JetStatement::Kind::Update: return update(statement);
-    case JetStatement::Kind::Delete: return remove(statement);
+    case JetStatement::Kind::Select:
+        return select(statement);
+    case JetStatement::Kind::Insert:
+        return insert(statement);
+    case JetStatement::Kind::Update:
+        return update(statement);
+    case JetStatement::Kind::Delete:
+        return remove(statement);
     }
     return {};
 }
@@ -87,7 +91,8 @@ QString JetSqlWriter::update(const JetStatement& s) const
     QStringList assignments;
     for (size_t i = 0; i < s.columns.size(); ++i)
         assignments << quoteName(s.columns[i]->text) + QStringLiteral(" = ") + expr(*s.values[i]);
-    return QStringLiteral("UPDATE %1 SET %2").arg(quoteName(s.table), assignments.join(QStringLiteral(", "))) +
+    return QStringLiteral("UPDATE %1 SET %2")
+               .arg(quoteName(s.table), assignments.join(QStringLiteral(", "))) +
            whereClause(s);
 }
 
@@ -114,16 +119,26 @@ QString JetSqlWriter::expr(const JetExpr& e) const
     switch (e.kind) {
     case JetExpr::Kind::Column:
         return e.qualifier.isEmpty() ? quoteName(e.text) : quoteName(e.qualifier) + u'.' + quoteName(e.text);
-    case JetExpr::Kind::Number: return e.text;
-    case JetExpr::Kind::String: return quoteText(e.text);
-    case JetExpr::Kind::Date: return quoteText(e.text);
-    case JetExpr::Kind::Parameter: return u':' + e.text;
-    case JetExpr::Kind::Null: return QStringLiteral("NULL");
-    case JetExpr::Kind::Boolean: return e.text == u"TRUE" ? QStringLiteral("1") : QStringLiteral("0");
-    case JetExpr::Kind::Unary: return e.text + QStringLiteral(" (") + expr(*e.args[0]) + u')';
-    case JetExpr::Kind::Binary: return binary(e);
-    case JetExpr::Kind::Between: return between(e);
-    case JetExpr::Kind::Like: return like(e);
+    case JetExpr::Kind::Number:
+        return e.text;
+    case JetExpr::Kind::String:
+        return quoteText(e.text);
+    case JetExpr::Kind::Date:
+        return quoteText(e.text);
+    case JetExpr::Kind::Parameter:
+        return u':' + e.text;
+    case JetExpr::Kind::Null:
+        return QStringLiteral("NULL");
+    case JetExpr::Kind::Boolean:
+        return e.text == u"TRUE" ? QStringLiteral("1") : QStringLiteral("0");
+    case JetExpr::Kind::Unary:
+        return e.text + QStringLiteral(" (") + expr(*e.args[0]) + u')';
+    case JetExpr::Kind::Binary:
+        return binary(e);
+    case JetExpr::Kind::Between:
+        return between(e);
+    case JetExpr::Kind::Like:
+        return like(e);
     case JetExpr::Kind::IsNull:
         return expr(*e.args[0]) + (e.negated ? QStringLiteral(" IS NOT NULL") : QStringLiteral(" IS NULL"));
     case JetExpr::Kind::In:
@@ -162,9 +177,8 @@ QString JetSqlWriter::dayComparison(const JetExpr& value, const QString& op, con
         return u'(' + v + QStringLiteral(" >= ") + dayAfter(day) + u')';
     if (op == u">=")
         return u'(' + v + QStringLiteral(" >= ") + dayStart(day) + u')';
-    const QString within =
-        u'(' + v + QStringLiteral(" >= ") + dayStart(day) + QStringLiteral(" AND ") + v + QStringLiteral(" < ") +
-        dayAfter(day) + u')';
+    const QString within = u'(' + v + QStringLiteral(" >= ") + dayStart(day) + QStringLiteral(" AND ") + v +
+                           QStringLiteral(" < ") + dayAfter(day) + u')';
     return op == u"=" ? within : QStringLiteral("NOT ") + within;
 }
 

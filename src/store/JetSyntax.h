@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 #include <vector>
 
@@ -10,10 +9,24 @@ namespace store {
 // The parsed form of one Jet statement, as far as this program writes them.
 struct JetExpr
 {
-    enum class Kind { Column, Number, String, Date, Parameter, Null, Boolean, Unary, Binary, Between, Like, IsNull, In };
+    enum class Kind {
+        Column,
+        Number,
+        String,
+        Date,
+        Parameter,
+        Null,
+        Boolean,
+        Unary,
+        Binary,
+        Between,
+        Like,
+        IsNull,
+        In
+    };
     Kind kind = Kind::Null;
-    QString text;       // column name, literal, operator ("AND", "<=", "NOT", "-"), parameter name
-    QString qualifier;  // table of a qualified column
+    QString text;      // column name, literal, operator ("AND", "<=", "NOT", "-"), parameter name
+    QString qualifier; // table of a qualified column
     bool dateHasTime = false;
     bool negated = false; // NOT BETWEEN, NOT LIKE, IS NOT NULL, NOT IN
     std::vector<std::unique_ptr<JetExpr>> args;
@@ -32,9 +45,9 @@ struct JetStatement
     Kind kind = Kind::Select;
     QString table;
     bool distinct = false;
-    bool allColumns = false;          // select *
-    std::vector<JetExprPtr> columns;  // select list, insert columns, update targets
-    std::vector<JetExprPtr> values;   // insert values, update values
+    bool allColumns = false;         // select *
+    std::vector<JetExprPtr> columns; // select list, insert columns, update targets
+    std::vector<JetExprPtr> values;  // insert values, update values
     JetExprPtr where;
     std::vector<JetOrderItem> orderBy;
 };

@@ -5,10 +5,8 @@
 #include "store/Schema.h"
 
 #include <QFile>
-
-#include <sqlite3.h>
-
 #include <random>
+#include <sqlite3.h>
 
 namespace store {
 
@@ -17,7 +15,7 @@ namespace {
 struct Kind
 {
     int rubric;
-    int weight;              // how often, against the others
+    int weight; // how often, against the others
     int minimumCents;
     int maximumCents;
     const char* descriptions; // alternatives separated by '|'
@@ -85,8 +83,9 @@ constexpr int SalaryRubric = 45;
 void check(sqlite3* db, int rc)
 {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw kit::DatabaseError(
-            QStringLiteral("Cannot generate the account: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))).toStdString());
+        throw kit::DatabaseError(QStringLiteral("Cannot generate the account: %1")
+                                     .arg(QString::fromUtf8(sqlite3_errmsg(db)))
+                                     .toStdString());
 }
 
 void exec(sqlite3* db, const char* sql)
@@ -99,10 +98,11 @@ class Writer
 public:
     Writer(sqlite3* db, bool balances) : m_db(db), m_balances(balances)
     {
-        check(db, sqlite3_prepare_v2(db,
-                                     "INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa, saldo)"
-                                     " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                                     -1, &m_stmt, nullptr));
+        check(db, sqlite3_prepare_v2(
+                      db,
+                      "INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa, saldo)"
+                      " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      -1, &m_stmt, nullptr));
     }
     ~Writer() { sqlite3_finalize(m_stmt); }
 
@@ -165,7 +165,8 @@ public:
     Choice salary(int year)
     {
         // A salary that grows a little every year, with cents.
-        const std::int64_t cents = 120000 + (year - 2000) * 2500 + std::uniform_int_distribution<int>(0, 99)(m_random);
+        const std::int64_t cents =
+            120000 + (year - 2000) * 2500 + std::uniform_int_distribution<int>(0, 99)(m_random);
         return {SalaryRubric, QByteArrayLiteral("Vencimento"), cents * 100};
     }
 
@@ -191,12 +192,14 @@ void LedgerGenerator::fill(sqlite3* db, const Options& options)
 
         Writer writer(db, options.computeBalances);
         Picker picker(options.seed);
-        const qint64 days = std::max<qint64>(1, options.firstDay.daysTo(options.firstDay.addYears(options.years)));
+        const qint64 days =
+            std::max<qint64>(1, options.firstDay.daysTo(options.firstDay.addYears(options.years)));
         int lastSalaryMonth = -1;
         for (int i = 0; i < options.movements; ++i) {
             const QDate day = options.firstDay.addDays(qint64(i) * days / std::max(1, options.movements));
             const int month = day.year() * 12 + day.month();
-            const Choice c = month != lastSalaryMonth && day.day() >= 20 ? picker.salary(day.year()) : picker.next();
+            const Choice c =
+                month != lastSalaryMonth && day.day() >= 20 ? picker.salary(day.year()) : picker.next();
             if (c.rubric == SalaryRubric)
                 lastSalaryMonth = month;
             writer.write(day, c.rubric, c.description, c.units);
@@ -211,9 +214,11 @@ void LedgerGenerator::fill(sqlite3* db, const Options& options)
 void LedgerGenerator::createAccount(const QString& path, const Options& options)
 {
     if (QFile::exists(path))
-        throw kit::DatabaseError(QStringLiteral("Will not overwrite the existing file %1").arg(path).toStdString());
+        throw kit::DatabaseError(
+            QStringLiteral("Will not overwrite the existing file %1").arg(path).toStdString());
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         check(db, rc);
         exec(db, "PRAGMA journal_mode = OFF");

@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QString>
-
 #include <cstdint>
 
 struct sqlite3;
@@ -17,7 +16,7 @@ class LedgerGenerator
 public:
     struct Options
     {
-        int movements = 1000;        // besides the start record
+        int movements = 1000; // besides the start record
         QDate firstDay = QDate(2005, 1, 1);
         int years = 20;
         bool computeBalances = true; // else saldo stays NULL, as after inserts from the dialog

@@ -12,7 +12,7 @@ struct Column
 {
     const char* name;
     const char* type;
-    int size = 0;        // text limit in characters
+    int size = 0; // text limit in characters
     bool smallint = false;
 };
 
@@ -69,7 +69,8 @@ QStringList checks(const Table& table)
     for (const Column& c : table.columns) {
         const QString col = QStringLiteral("NEW.\"%1\"").arg(QLatin1String(c.name));
         if (c.size > 0)
-            conditions << QStringLiteral("WHEN length(%1) > %2 THEN RAISE(ABORT, '%3: at most %2 characters')")
+            conditions << QStringLiteral(
+                              "WHEN length(%1) > %2 THEN RAISE(ABORT, '%3: at most %2 characters')")
                               .arg(col)
                               .arg(c.size)
                               .arg(QLatin1String(c.name));
@@ -82,7 +83,8 @@ QStringList checks(const Table& table)
         return {};
     QStringList triggers;
     for (const char* event : {"INSERT", "UPDATE"}) {
-        triggers << QStringLiteral("CREATE TRIGGER \"%1_check_%2\" BEFORE %3 ON \"%1\" BEGIN SELECT CASE %4 END; END")
+        triggers << QStringLiteral(
+                        "CREATE TRIGGER \"%1_check_%2\" BEFORE %3 ON \"%1\" BEGIN SELECT CASE %4 END; END")
                         .arg(QLatin1String(table.name), QString::fromLatin1(event).toLower(),
                              QLatin1String(event), conditions.join(u' '));
     }
@@ -124,8 +126,9 @@ void Schema::createCatalogue(sqlite3* db)
 
 void Schema::insertStartRecord(sqlite3* db)
 {
-    exec(db, {QStringLiteral("INSERT INTO conta (ID, data, iCategoria, iRubrica, descricao, receita, despesa, saldo)"
-                             " VALUES (1, '%1', 10, 46, 'Saldo inicial', 0, 0, 0)")
+    exec(db, {QStringLiteral(
+                  "INSERT INTO conta (ID, data, iCategoria, iRubrica, descricao, receita, despesa, saldo)"
+                  " VALUES (1, '%1', 10, 46, 'Saldo inicial', 0, 0, 0)")
                   .arg(QLatin1String(StartRecordDate))});
 }
 
@@ -136,7 +139,8 @@ void Schema::exec(sqlite3* db, const QStringList& statements)
         if (sqlite3_exec(db, s.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
             const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
             sqlite3_free(error);
-            throw kit::DatabaseError(QStringLiteral("Cannot write the database: %1").arg(message).toStdString());
+            throw kit::DatabaseError(
+                QStringLiteral("Cannot write the database: %1").arg(message).toStdString());
         }
     }
 }
@@ -144,7 +148,7 @@ void Schema::exec(sqlite3* db, const QStringList& statements)
 const QSet<QString>& Schema::textColumns()
 {
     static const QSet<QString> names{QStringLiteral("descricao"), QStringLiteral("categoria"),
-                                     QStringLiteral("rubrica"),   QStringLiteral("category"),
+                                     QStringLiteral("rubrica"), QStringLiteral("category"),
                                      QStringLiteral("item")};
     return names;
 }

@@ -8,20 +8,20 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <sqlite3.h>
 
 namespace store {
 
 namespace {
 
-template<typename Fill>
-void createDatabase(const QString& path, Fill fill)
+template <typename Fill> void createDatabase(const QString& path, Fill fill)
 {
     if (QFile::exists(path))
-        throw kit::DatabaseError(QStringLiteral("Will not overwrite the existing file %1").arg(path).toStdString());
+        throw kit::DatabaseError(
+            QStringLiteral("Will not overwrite the existing file %1").arg(path).toStdString());
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     try {
         if (rc != SQLITE_OK)
             throw kit::DatabaseError(QStringLiteral("Cannot create %1: %2")
@@ -67,7 +67,8 @@ void StorageSeed::createPlainCatalogue(const QString& path)
     });
 }
 
-QStringList StorageSeed::writeMissing(const QString& folder, const QString& accountKey, const QString& catalogueKey)
+QStringList StorageSeed::writeMissing(const QString& folder, const QString& accountKey,
+                                      const QString& catalogueKey)
 {
     QTemporaryDir work;
     if (!work.isValid())
@@ -76,13 +77,14 @@ QStringList StorageSeed::writeMissing(const QString& folder, const QString& acco
     QStringList written;
     if (!QFile::exists(target.filePath(QStringLiteral("cc.dll")))) {
         createPlainAccount(work.filePath(QStringLiteral("cc.mdb")));
-        encipherInto(work.filePath(QStringLiteral("cc.mdb")), target.filePath(QStringLiteral("cc.dll")), accountKey);
+        encipherInto(work.filePath(QStringLiteral("cc.mdb")), target.filePath(QStringLiteral("cc.dll")),
+                     accountKey);
         written << QStringLiteral("cc.dll");
     }
     if (!QFile::exists(target.filePath(QStringLiteral("classes.dll")))) {
         createPlainCatalogue(work.filePath(QStringLiteral("classes.mdb")));
-        encipherInto(work.filePath(QStringLiteral("classes.mdb")), target.filePath(QStringLiteral("classes.dll")),
-                     catalogueKey);
+        encipherInto(work.filePath(QStringLiteral("classes.mdb")),
+                     target.filePath(QStringLiteral("classes.dll")), catalogueKey);
         written << QStringLiteral("classes.dll");
     }
     return written;

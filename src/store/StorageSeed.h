@@ -13,7 +13,8 @@ class StorageSeed
 public:
     // Writes the missing files into `folder`; returns the names of the files it wrote.
     // Throws kit::DatabaseError or kit::FileError.
-    static QStringList writeMissing(const QString& folder, const QString& accountKey, const QString& catalogueKey);
+    static QStringList writeMissing(const QString& folder, const QString& accountKey,
+                                    const QString& catalogueKey);
 
     static void createPlainAccount(const QString& path);
     static void createPlainCatalogue(const QString& path);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "support/TempFolder.h"
 #include "kit/Database.h"
 #include "store/LedgerGenerator.h"
 #include "store/StorageSeed.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
-
 #include <sqlite3.h>
 
 // A program folder with fresh working copies in Data/: the delivered catalogue and an account

@@ -1,10 +1,15 @@
-#include "support/TempFolder.h"
+#include "kit/CipherFile.h"
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/DatabaseError.h"
+#include "shell/StorageKeys.h"
 #include "store/Catalogue.h"
 #include "store/StorageSeed.h"
+#include "support/TempFolder.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using store::Catalogue;
@@ -40,7 +45,7 @@ TEST_F(CatalogueFixture, SixTablesHoldTheCatalogueInPortugueseWithTheirLinks)
         const char* table;
         const char* key;
         int rows;
-    } sizes[] = {{"Categorias", "PK", 13}, {"Rubricas", "PK", 57}, {"Categories", "PK", 13},
+    } sizes[] = {{"Categorias", "PK", 13}, {"Rubricas", "PK", 57},       {"Categories", "PK", 13},
                  {"Items", "PK", 57},      {"TreeCategorias", "ID", 13}, {"TreeRubricas", "ID", 70}};
     for (const auto& s : sizes)
         EXPECT_EQ(openTable(QString::fromLatin1(s.table), QString::fromLatin1(s.key))->recordCount(), s.rows)
@@ -90,9 +95,12 @@ TEST(Catalogue, ContentsFollowTheTablesOfBothLanguages)
         int entry;
         const char* portuguese;
         const char* english;
-    } entries[] = {{14, "Alimentação ", "Food"},       {26, "Transportes", "Transports"},
-                   {27, "Cafetaria", "Cafeteria"},       {53, "Gás", "Gas"},
-                   {73, "Consultas", "Doctor's appointments"}, {83, "Metro", "Metro"},
+    } entries[] = {{14, "Alimentação ", "Food"},
+                   {26, "Transportes", "Transports"},
+                   {27, "Cafetaria", "Cafeteria"},
+                   {53, "Gás", "Gas"},
+                   {73, "Consultas", "Doctor's appointments"},
+                   {83, "Metro", "Metro"},
                    {57, "TV & Internet", "TV & Internet"}};
     for (const auto& e : entries) {
         EXPECT_EQ(Catalogue::portugueseEntry(e.entry), QString::fromUtf8(e.portuguese)) << e.entry;
@@ -119,13 +127,18 @@ TEST_F(CatalogueFixture, PickListsFindAKeyByTheWholeName)
         const char* name;
         int key;
     } cases[] = {
-        {items, "Item", "Gas", 27},           {items, "Item", "Gastronomie", 3},
-        {items, "Item", "Riparazione", 29},   {items, "Item", "Riparazione auto", 10},
-        {items, "Item", "Ga", -1},            {categories, "Category", "Alimentação ", 1},
-        {categories, "Category", "Saúde", 11}, {categories, "Category", "Nothing", -1},
+        {items, "Item", "Gas", 27},
+        {items, "Item", "Gastronomie", 3},
+        {items, "Item", "Riparazione", 29},
+        {items, "Item", "Riparazione auto", 10},
+        {items, "Item", "Ga", -1},
+        {categories, "Category", "Alimentação ", 1},
+        {categories, "Category", "Saúde", 11},
+        {categories, "Category", "Nothing", -1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Catalogue::keyForName(*c.table, QString::fromLatin1(c.field), QString::fromUtf8(c.name)), c.key)
+        EXPECT_EQ(Catalogue::keyForName(*c.table, QString::fromLatin1(c.field), QString::fromUtf8(c.name)),
+                  c.key)
             << c.name;
     EXPECT_EQ(items->recNo(), 5) << "the lookup must not move the pick list";
 }
@@ -133,11 +146,63 @@ TEST_F(CatalogueFixture, PickListsFindAKeyByTheWholeName)
 TEST_F(CatalogueFixture, NamesLongerThanTheirColumnAreRefusedByTheStore)
 {
     try {
-        m_db.exec(QStringLiteral("UPDATE Categorias SET Categoria = '%1' WHERE PK = 1").arg(QString(256, u'x')));
+        m_db.exec(
+            QStringLiteral("UPDATE Categorias SET Categoria = '%1' WHERE PK = 1").arg(QString(256, u'x')));
         ADD_FAILURE() << "a 256-character name was stored";
     } catch (const kit::DatabaseError& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Categoria: at most 255 characters")) << e.what();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(DeliveredFiles, DecipherAndOpenWithTheStartRecordAndThePortugueseCatalogue)
+{
+    const QString build = QStringLiteral(CORVANTA_BINARY_DIR);
+    ASSERT_TRUE(QFile::exists(build + "/cc.dll")) << "the build step did not run";
+    TempFolder work;
+    kit::CipherFile(build + "/cc.dll", work.file("cc.mdb"), shell::StorageKeys::accountKey(), false);
+    kit::CipherFile(build + "/classes.dll", work.file("classes.mdb"), shell::StorageKeys::catalogueKey(),
+                    false);
+
+    kit::Database account(QStringLiteral("account"));
+    account.setPath(work.file("cc.mdb"));
+    kit::DataSet conta(&account);
+    conta.setTable("conta");
+    conta.open();
+    ASSERT_GE(conta.recordCount(), 1);
+    ASSERT_TRUE(conta.locate("ID", 1));
+    EXPECT_EQ(conta.value("data").toDate(), QDate(1900, 1, 1));
+    EXPECT_TRUE(conta.currency("receita").isZero());
+    EXPECT_TRUE(conta.currency("despesa").isZero());
+
+    kit::Database catalogue(QStringLiteral("catalogue"));
+    catalogue.setPath(work.file("classes.mdb"));
+    kit::DataSet items(&catalogue);
+    items.setTable("Items");
+    items.open();
+    EXPECT_EQ(items.recordCount(), 57);
+    ASSERT_TRUE(items.locate("PK", 22));
+    EXPECT_EQ(items.value("Item").toString(), QString::fromUtf8("Água"));
+}
+
+TEST(DeliveredFiles, AreWrittenOnlyWhereNoneExist)
+{
+    TempFolder folder;
+    EXPECT_EQ(store::StorageSeed::writeMissing(folder.path(), "a", "b"),
+              QStringList({"cc.dll", "classes.dll"}));
+    QFile user(folder.file("cc.dll"));
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    user.write("the user's own account");
+    user.close();
+    QFile::remove(folder.file("classes.dll"));
+
+    EXPECT_EQ(store::StorageSeed::writeMissing(folder.path(), "a", "b"), QStringList({"classes.dll"}));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_EQ(user.readAll(), "the user's own account");
+    EXPECT_TRUE(QDir(folder.path()).entryList({"*.part"}).isEmpty());
 }
 
 } // namespace

@@ -2,10 +2,9 @@
 #include "store/JetDialect.h"
 #include "store/JetLikePattern.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-#include <QStringList>
 
 using store::JetDialect;
 
@@ -21,16 +20,13 @@ protected:
         ASSERT_EQ(sqlite3_open(":memory:", &m_db), SQLITE_OK);
         m_dialect.install(m_db);
         exec("CREATE TABLE conta (ID INTEGER PRIMARY KEY AUTOINCREMENT, data DATETIME, iCategoria SMALLINT,"
-             " iRubrica SMALLINT, descricao VARCHAR(100), receita CURRENCY, despesa CURRENCY, saldo CURRENCY)");
+             " iRubrica SMALLINT, descricao VARCHAR(100), receita CURRENCY, despesa CURRENCY, saldo "
+             "CURRENCY)");
         const char* rows[][4] = {
-            {"1900-01-01", "10", "45", "Saldo inicial"},
-            {"2020-01-01", "6", "22", "Água da casa"},
-            {"2020-01-31 18:30:00", "6", "22", "ÁGUA FRIA"},
-            {"2020-02-01", "1", "2", "Mercearia d'Ana"},
-            {"2020-02-15", "1", "3", "Desconto 50% jantar"},
-            {"2020-03-01 00:00:00", "9", "37", "cinema"},
-            {"2020-12-31 23:59:59", "9", "38", "Ginásio"},
-            {"2021-01-01", "13", "55", "Ελληνικά ΠΤΗΣΗ"},
+            {"1900-01-01", "10", "45", "Saldo inicial"},     {"2020-01-01", "6", "22", "Água da casa"},
+            {"2020-01-31 18:30:00", "6", "22", "ÁGUA FRIA"}, {"2020-02-01", "1", "2", "Mercearia d'Ana"},
+            {"2020-02-15", "1", "3", "Desconto 50% jantar"}, {"2020-03-01 00:00:00", "9", "37", "cinema"},
+            {"2020-12-31 23:59:59", "9", "38", "Ginásio"},   {"2021-01-01", "13", "55", "Ελληνικά ΠΤΗΣΗ"},
         };
         for (const auto& r : rows)
             exec(QStringLiteral("INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa)"
@@ -87,18 +83,25 @@ TEST_F(JetFixture, StatementsOfThePagesSelectTheirRows)
         {"all", {"select * from conta"}, {1, 2, 3, 4, 5, 6, 7, 8}},
         {"display order", {"select * from conta", "order by data DESC, ID DESC"}, {8, 7, 6, 5, 4, 3, 2, 1}},
         {"chronological", {"select * from conta", "order by data ASC, ID ASC"}, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"mixed case keywords", {"select * from conta", "order by data Desc, ID Desc"}, {8, 7, 6, 5, 4, 3, 2, 1}},
+        {"mixed case keywords",
+         {"select * from conta", "order by data Desc, ID Desc"},
+         {8, 7, 6, 5, 4, 3, 2, 1}},
         {"short order", {"select * from conta", "order by data,ID"}, {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"year with slash", {"select * from conta", "where data between #01/01/2020#", "and #31/12/2020#"},
+        {"year with slash",
+         {"select * from conta", "where data between #01/01/2020#", "and #31/12/2020#"},
          {2, 3, 4, 5, 6, 7}},
-        {"reversed between", {"select * from conta", "where data between #31/12/2020#", "and #01/01/2020#"},
+        {"reversed between",
+         {"select * from conta", "where data between #31/12/2020#", "and #01/01/2020#"},
          {2, 3, 4, 5, 6, 7}},
-        {"dot separator, day first", {"select * from conta where data between #01.02.2020# and #15.02.2020#"},
+        {"dot separator, day first",
+         {"select * from conta where data between #01.02.2020# and #15.02.2020#"},
          {4, 5}},
         {"no separator", {"select * from conta where data between #31012020# and #01022020#"}, {3, 4}},
         {"upper bound keeps a time of that day",
-         {"select * from conta", "where data >= #31/01/2020#", "and data <= #31/01/2020#"}, {3}},
-        {"greater than skips the whole day", {"select * from conta where data > #31/01/2020# order by ID"},
+         {"select * from conta", "where data >= #31/01/2020#", "and data <= #31/01/2020#"},
+         {3}},
+        {"greater than skips the whole day",
+         {"select * from conta where data > #31/01/2020# order by ID"},
          {4, 5, 6, 7, 8}},
         {"equal means the day", {"select * from conta where data = #01/03/2020#"}, {6}},
         {"like contained, case and accent", {"select * from conta", "where descricao like '%água%'"}, {2, 3}},
@@ -108,13 +111,15 @@ TEST_F(JetFixture, StatementsOfThePagesSelectTheirRows)
         {"not like", {"select * from conta where data >= #01/01/2020# and descricao not like '%a%'"}, {7, 8}},
         {"apostrophe literal", {"select * from conta where descricao like '%d''Ana%'"}, {4}},
         {"category and rubric",
-         {"select * from conta", "where data between #01/01/2020#", "and #31/12/2020#", "and iCategoria = :myCat",
-          "and iRubrica = :myRub"},
+         {"select * from conta", "where data between #01/01/2020#", "and #31/12/2020#",
+          "and iCategoria = :myCat", "and iRubrica = :myRub"},
          {2, 3}},
-        {"by description", {"select * from conta where data >= #01/01/2020# order by descricao ASC,ID"},
+        {"by description",
+         {"select * from conta where data >= #01/01/2020# order by descricao ASC,ID"},
          {2, 3, 6, 5, 7, 4, 8}},
         {"by description descending",
-         {"select * from conta where data >= #01/01/2020# order by descricao DESC,ID DESC"}, {8, 4, 7, 5, 6, 3, 2}},
+         {"select * from conta where data >= #01/01/2020# order by descricao DESC,ID DESC"},
+         {8, 4, 7, 5, 6, 3, 2}},
     };
     for (const StatementCase& c : cases)
         EXPECT_EQ(ids(c.lines, {{"myCat", 6}, {"myRub", 22}}), c.expected) << c.name;
@@ -134,7 +139,8 @@ TEST_F(JetFixture, BoundParametersAreTakenAsText)
         {"sql in the text stays text", QStringLiteral("%' or 1=1 --%"), {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ids({"select * from conta where descricao like :p order by ID"}, {{"p", c.pattern}}), c.expected)
+        EXPECT_EQ(ids({"select * from conta where descricao like :p order by ID"}, {{"p", c.pattern}}),
+                  c.expected)
             << c.name;
     EXPECT_EQ(ids({"select * from conta where descricao like :p escape '\\' order by ID"},
                   {{"p", QStringLiteral("%50\\%%")}}),
@@ -146,18 +152,21 @@ TEST_F(JetFixture, DateParametersCountWholeDays)
     EXPECT_EQ(ids({"select * from conta where data between :d2 and :d1 order by ID"},
                   {{"d1", QStringLiteral("2020-01-01")}, {"d2", QStringLiteral("2020-01-31")}}),
               QList<int>({2, 3}));
-    EXPECT_EQ(ids({"select * from conta where data <= :d order by ID"}, {{"d", QStringLiteral("2020-01-31")}}),
-              QList<int>({1, 2, 3}));
+    EXPECT_EQ(
+        ids({"select * from conta where data <= :d order by ID"}, {{"d", QStringLiteral("2020-01-31")}}),
+        QList<int>({1, 2, 3}));
 }
 
 TEST_F(JetFixture, TheInsertOfTheNewMovementDialogWrites)
 {
-    const QString insert = QStringLiteral(" Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita, "
-                                          " despesa) Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita, "
-                                          " :despesa) ");
+    const QString insert =
+        QStringLiteral(" Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita, "
+                       " despesa) Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita, "
+                       " :despesa) ");
     const QString sql = m_dialect.translate(insert).sql;
     sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK) << sql.toStdString();
+    ASSERT_EQ(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK)
+        << sql.toStdString();
     EXPECT_EQ(sqlite3_bind_parameter_count(stmt), 6);
     for (const char* name : {":data", ":iCategoria", ":iRubrica", ":descricao", ":receita", ":despesa"})
         EXPECT_GT(sqlite3_bind_parameter_index(stmt, name), 0) << name;
@@ -198,14 +207,24 @@ TEST(JetLikePattern, MatchesAsJetDoes)
         const char* value;
         bool matches;
     } cases[] = {
-        {"%", "", true},           {"a_c", "abc", true},        {"a_c", "ac", false},
-        {"%b%", "abc", true},      {"%b", "abc", false},        {"[a-c]x", "Bx", true},
-        {"[!a-c]x", "dx", true},   {"[!a-c]x", "ax", false},    {"[a", "[a", true},
-        {"%%a%%", "xxa", true},    {"Straße", "STRASSE", false}, {"%ção%", "INFORMAÇÃO", true},
-        {"a%b%c", "aXbYbZc", true}, {"a%b%c", "aXbYbZ", false},
+        {"%", "", true},
+        {"a_c", "abc", true},
+        {"a_c", "ac", false},
+        {"%b%", "abc", true},
+        {"%b", "abc", false},
+        {"[a-c]x", "Bx", true},
+        {"[!a-c]x", "dx", true},
+        {"[!a-c]x", "ax", false},
+        {"[a", "[a", true},
+        {"%%a%%", "xxa", true},
+        {"Straße", "STRASSE", false},
+        {"%ção%", "INFORMAÇÃO", true},
+        {"a%b%c", "aXbYbZc", true},
+        {"a%b%c", "aXbYbZ", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(store::JetLikePattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.value)), c.matches)
+        EXPECT_EQ(store::JetLikePattern(QString::fromUtf8(c.pattern)).matches(QString::fromUtf8(c.value)),
+                  c.matches)
             << c.pattern << " ~ " << c.value;
 }
 

@@ -1,15 +1,14 @@
-#include "store/StoreFolder.h"
-#include "support/DialogRecorder.h"
 #include "kit/DataSet.h"
 #include "kit/DatabaseError.h"
 #include "kit/LanguageDispatcher.h"
 #include "store/Catalogue.h"
 #include "store/CatalogueRewrite.h"
+#include "store/StoreFolder.h"
 #include "store/TDtMod.h"
-
-#include <gtest/gtest.h>
+#include "support/DialogRecorder.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 
 using kit::DataSet;
 using store::Catalogue;
@@ -24,11 +23,12 @@ protected:
     // Puts a movement with the given keys into the account and returns its ID.
     QString addMovement(int category, int rubric)
     {
-        StoreFolder::exec(m_folder.account(),
-                          QStringLiteral("INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa)"
-                                         " VALUES ('2030-01-01', %1, %2, 'teste', 0, 10000)")
-                              .arg(category)
-                              .arg(rubric));
+        StoreFolder::exec(
+            m_folder.account(),
+            QStringLiteral("INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa)"
+                           " VALUES ('2030-01-01', %1, %2, 'teste', 0, 10000)")
+                .arg(category)
+                .arg(rubric));
         return StoreFolder::text(m_folder.account(), "SELECT max(ID) FROM conta");
     }
 
@@ -60,7 +60,8 @@ TEST_F(DataModule, ConnectionsOpenOnFirstUseWithTheirTables)
     m_module.ADOTreeCategorias->open(); // what the introduction page does first
     EXPECT_TRUE(m_module.ADOConClasses->isOpen());
     EXPECT_FALSE(m_module.ADOConConta->isOpen());
-    for (DataSet* t : {m_module.ADOCategorias, m_module.ADORubricas, m_module.ADOCategories, m_module.ADOItems})
+    for (DataSet* t :
+         {m_module.ADOCategorias, m_module.ADORubricas, m_module.ADOCategories, m_module.ADOItems})
         EXPECT_TRUE(t->isActive()) << t->objectName().toStdString();
     EXPECT_FALSE(m_module.ADOTreeRubricas->isActive());
 
@@ -71,19 +72,33 @@ TEST_F(DataModule, ConnectionsOpenOnFirstUseWithTheirTables)
     EXPECT_EQ(m_module.ADOqryConta->recordCount(), 31);
 }
 
+TEST_F(DataModule, TablesThatOpenWithTheirConnectionCanBeTheFirstUse)
+{
+    m_module.ADOtblConta->open();
+    EXPECT_TRUE(m_module.ADOtblConta->isActive());
+    EXPECT_EQ(m_module.ADOtblConta->recordCount(), 31);
+    EXPECT_EQ(m_module.ADOtblConta->value("ID").toInt(), 1);
+
+    m_module.ADORubricas->open();
+    ASSERT_TRUE(m_module.ADOCategorias->locate("PK", 13));
+    EXPECT_EQ(m_module.ADORubricas->recordCount(), 3);
+}
+
 TEST_F(DataModule, ConnectionStringsAreComposedForDiagnostics)
 {
     const QString s = TDtMod::connectionString(QStringLiteral("/opt/corvanta/"), QStringLiteral("cc.mdb"));
-    EXPECT_TRUE(s.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/opt/corvanta/Data/cc.mdb;"
-                             "Mode=Share Deny None;Jet OLEDB:System database=\"\";"));
+    EXPECT_TRUE(
+        s.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=/opt/corvanta/Data/cc.mdb;"
+                     "Mode=Share Deny None;Jet OLEDB:System database=\"\";"));
     EXPECT_TRUE(s.endsWith("Jet OLEDB:Compact Without Replica Repair=False;Jet OLEDB:SFP=False;"));
-    EXPECT_TRUE(m_module.ADOConClasses->connectionString().contains(
-        "Data Source=" + m_folder.path() + "/Data/classes.mdb;"));
+    EXPECT_TRUE(m_module.ADOConClasses->connectionString().contains("Data Source=" + m_folder.path() +
+                                                                    "/Data/classes.mdb;"));
 }
 
 TEST_F(DataModule, LookupsCutNamesToTwentyAndLeaveUnknownKeysEmpty)
 {
-    StoreFolder::exec(m_folder.catalogue(), "UPDATE Rubricas SET Rubrica = 'Doctor''s appointments' WHERE PK = 47");
+    StoreFolder::exec(m_folder.catalogue(),
+                      "UPDATE Rubricas SET Rubrica = 'Doctor''s appointments' WHERE PK = 47");
     const QString doctor = addMovement(11, 47);
     const QString unknown = addMovement(99, 99);
     const QString food = addMovement(1, 2);
@@ -136,9 +151,11 @@ TEST_F(DataModule, StartRecordCannotBeEditedThroughTheSharedQuery)
     ASSERT_EQ(m_dialogs.count(), 1);
     EXPECT_EQ(m_dialogs.requests()[0].kind, kit::DialogKind::Warning);
     EXPECT_EQ(m_dialogs.requests()[0].caption, QString::fromUtf8("Atenção"));
-    EXPECT_EQ(m_dialogs.requests()[0].text,
-              QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
-    EXPECT_EQ(StoreFolder::text(m_folder.account(), "SELECT descricao FROM conta WHERE ID = 1"), "Saldo inicial");
+    EXPECT_EQ(
+        m_dialogs.requests()[0].text,
+        QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
+    EXPECT_EQ(StoreFolder::text(m_folder.account(), "SELECT descricao FROM conta WHERE ID = 1"),
+              "Saldo inicial");
 
     openQueryOn("2");
     m_module.ADOqryConta->edit();
@@ -188,14 +205,16 @@ TEST_F(DataModule, ConnectionsCloseAccountFirst)
 
 TEST_F(DataModule, MessagesFollowTheLanguage)
 {
-    EXPECT_EQ(m_module.LMDStrList(),
-              QStringList({QString::fromUtf8("Atenção"), QString::fromUtf8("Este é o registo de início da conta."),
-                           QString::fromUtf8("Não pode ser eliminado nem alterado!"),
-                           QString::fromUtf8("Ocorreu um erro na ligação à base de dados.")}));
+    EXPECT_EQ(
+        m_module.LMDStrList(),
+        QStringList({QString::fromUtf8("Atenção"), QString::fromUtf8("Este é o registo de início da conta."),
+                     QString::fromUtf8("Não pode ser eliminado nem alterado!"),
+                     QString::fromUtf8("Ocorreu um erro na ligação à base de dados.")}));
     m_module.siLangDispatcher->setActiveLanguage(kit::LanguageDispatcher::English);
     const QStringList english = m_module.LMDStrList();
     m_module.siLangDispatcher->setActiveLanguage(kit::LanguageDispatcher::Portuguese);
-    EXPECT_EQ(english, QStringList({"Attention", "This is the account start record.", "It cannot be deleted or changed!",
+    EXPECT_EQ(english, QStringList({"Attention", "This is the account start record.",
+                                    "It cannot be deleted or changed!",
                                     "There was an error connecting to the database."}));
 }
 
@@ -209,7 +228,10 @@ protected:
         m_module.ADOCategorias->open();
     }
 
-    QString stored(const char* sql) const { return StoreFolder::text(m_folder.catalogue(), QString::fromUtf8(sql)); }
+    QString stored(const char* sql) const
+    {
+        return StoreFolder::text(m_folder.catalogue(), QString::fromUtf8(sql));
+    }
 };
 
 TEST_F(CatalogueRewriting, ToEnglishRenamesAllSixTables)
@@ -218,8 +240,8 @@ TEST_F(CatalogueRewriting, ToEnglishRenamesAllSixTables)
     const std::optional<QString> error = m_module.rewriteCatalogueTables(Catalogue::englishEntry);
     ASSERT_FALSE(error) << error->toStdString();
 
-    for (DataSet* t : {m_module.ADOCategorias, m_module.ADORubricas, m_module.ADOCategories, m_module.ADOItems,
-                       m_module.ADOTreeCategorias, m_module.ADOTreeRubricas})
+    for (DataSet* t : {m_module.ADOCategorias, m_module.ADORubricas, m_module.ADOCategories,
+                       m_module.ADOItems, m_module.ADOTreeCategorias, m_module.ADOTreeRubricas})
         EXPECT_TRUE(t->isActive()) << t->objectName().toStdString();
     EXPECT_EQ(tableText(m_module.ADOCategorias, "PK", 1, "Categoria"), "Food");
     EXPECT_EQ(tableText(m_module.ADOCategories, "PK", 1, "Category"), "Food");
@@ -251,9 +273,11 @@ TEST_F(CatalogueRewriting, CountsEveryRowAndNameAndComesBackToPortuguese)
     EXPECT_EQ(rewrite.fieldsAssigned(), 337);
 
     ASSERT_FALSE(m_module.rewriteCatalogueTables(Catalogue::portugueseEntry));
-    for (const char* sql : {"SELECT Categoria FROM Categorias WHERE PK = 1", "SELECT Category FROM Categories WHERE PK = 1",
-                            "SELECT Categoria FROM TreeCategorias WHERE ID = 1", "SELECT Rubrica FROM TreeRubricas WHERE ID = 1",
-                            "SELECT Categoria FROM Rubricas WHERE PK = 6", "SELECT Category FROM Items WHERE PK = 6"})
+    for (const char* sql :
+         {"SELECT Categoria FROM Categorias WHERE PK = 1", "SELECT Category FROM Categories WHERE PK = 1",
+          "SELECT Categoria FROM TreeCategorias WHERE ID = 1",
+          "SELECT Rubrica FROM TreeRubricas WHERE ID = 1", "SELECT Categoria FROM Rubricas WHERE PK = 6",
+          "SELECT Category FROM Items WHERE PK = 6"})
         EXPECT_EQ(stored(sql), QString::fromUtf8("Alimentação ")) << sql;
     ASSERT_TRUE(m_module.ADOCategorias->locate("PK", 1));
     EXPECT_EQ(m_module.ADORubricas->recordCount(), 6);
@@ -261,8 +285,9 @@ TEST_F(CatalogueRewriting, CountsEveryRowAndNameAndComesBackToPortuguese)
 
 TEST_F(CatalogueRewriting, ErrorInTheFourthTableStopsThereAndIsReported)
 {
-    StoreFolder::exec(m_folder.catalogue(), "CREATE TRIGGER fault BEFORE UPDATE ON TreeRubricas WHEN OLD.ID = 20 "
-                                            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    StoreFolder::exec(m_folder.catalogue(),
+                      "CREATE TRIGGER fault BEFORE UPDATE ON TreeRubricas WHEN OLD.ID = 20 "
+                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     const std::optional<QString> error = m_module.rewriteCatalogueTables(Catalogue::englishEntry);
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->contains("disk full")) << error->toStdString();
@@ -276,7 +301,8 @@ TEST_F(CatalogueRewriting, ErrorInTheFourthTableStopsThereAndIsReported)
     EXPECT_EQ(stored("SELECT Rubrica FROM TreeRubricas WHERE ID = 70"), "Metro");
     EXPECT_EQ(stored("SELECT Rubrica FROM TreeRubricas WHERE ID = 68"), QString::fromUtf8("Avião"));
     EXPECT_EQ(stored("SELECT Category FROM Categories WHERE PK = 1"), QString::fromUtf8("Alimentação "));
-    EXPECT_EQ(stored("SELECT Category || '/' || Item FROM Items WHERE PK = 1"), QString::fromUtf8("Alimentação /Cafetaria"));
+    EXPECT_EQ(stored("SELECT Category || '/' || Item FROM Items WHERE PK = 1"),
+              QString::fromUtf8("Alimentação /Cafetaria"));
 
     EXPECT_TRUE(m_module.ADOCategorias->isActive());
     EXPECT_TRUE(m_module.ADOTreeCategorias->isActive());

@@ -3,7 +3,6 @@
 #include "store/StorageSeed.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 #include <exception>
 
@@ -15,8 +14,9 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const QStringList written = store::StorageSeed::writeMissing(
-            QString::fromLocal8Bit(argv[1]), shell::StorageKeys::accountKey(), shell::StorageKeys::catalogueKey());
+        const QStringList written = store::StorageSeed::writeMissing(QString::fromLocal8Bit(argv[1]),
+                                                                     shell::StorageKeys::accountKey(),
+                                                                     shell::StorageKeys::catalogueKey());
         for (const QString& file : written)
             std::printf("wrote %s\n", qPrintable(file));
         return 0;

@@ -14,7 +14,8 @@ TDtMod* DtMod = nullptr;
 
 namespace {
 
-const QStringList ContaFields{"ID", "data", "iCategoria", "iRubrica", "descricao", "receita", "despesa", "saldo"};
+const QStringList ContaFields{"ID",        "data",    "iCategoria", "iRubrica",
+                              "descricao", "receita", "despesa",    "saldo"};
 constexpr int LookupSize = 20;
 
 kit::DataSet* table(kit::Database* db, QObject* parent, const char* name, const char* tableName,
@@ -31,11 +32,9 @@ kit::DataSet* table(kit::Database* db, QObject* parent, const char* name, const 
 } // namespace
 
 TDtMod::TDtMod(const QString& programFolder, QObject* parent)
-    : QObject(parent),
-      ADOConConta(new kit::Database(QStringLiteral("ADOConConta"), this)),
+    : QObject(parent), ADOConConta(new kit::Database(QStringLiteral("ADOConConta"), this)),
       ADOConClasses(new kit::Database(QStringLiteral("ADOConClasses"), this)),
-      ADOqryConta(new kit::DataSet(ADOConConta, this)),
-      ADOtblConta(new kit::DataSet(ADOConConta, this)),
+      ADOqryConta(new kit::DataSet(ADOConConta, this)), ADOtblConta(new kit::DataSet(ADOConConta, this)),
       ADOtblProcuraTexto(table(ADOConConta, this, "ADOtblProcuraTexto", "ProcuraTexto")),
       ADOCategorias(table(ADOConClasses, this, "ADOCategorias", "Categorias")),
       ADORubricas(table(ADOConClasses, this, "ADORubricas", "Rubricas", "Categoria")),
@@ -84,8 +83,10 @@ void TDtMod::setUpAccount()
 
 void TDtMod::setUpCatalogue()
 {
-    for (kit::DataSet* t : {ADOCategorias, ADORubricas, ADOCategories, ADOItems, ADOTreeCategorias, ADOTreeRubricas})
-        t->setKeyField(t == ADOTreeCategorias || t == ADOTreeRubricas ? QStringLiteral("ID") : QStringLiteral("PK"));
+    for (kit::DataSet* t :
+         {ADOCategorias, ADORubricas, ADOCategories, ADOItems, ADOTreeCategorias, ADOTreeRubricas})
+        t->setKeyField(t == ADOTreeCategorias || t == ADOTreeRubricas ? QStringLiteral("ID")
+                                                                      : QStringLiteral("PK"));
     ADORubricas->setMasterLink(ADOCategorias, QStringLiteral("Categoria"), QStringLiteral("Categoria"));
     ADOTreeCategorias->setReadOnly(true);
     ADOTreeRubricas->setReadOnly(true);
@@ -95,9 +96,11 @@ void TDtMod::setUpCatalogue()
 void TDtMod::addNameLookups(kit::DataSet* dataSet)
 {
     dataSet->addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), ADOConClasses,
-                            QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"), LookupSize);
+                            QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"),
+                            LookupSize);
     dataSet->addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), ADOConClasses,
-                            QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), LookupSize);
+                            QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"),
+                            LookupSize);
 }
 
 void TDtMod::openCatalogueTables()
@@ -117,8 +120,8 @@ void TDtMod::guardStartRecord(kit::DataSet& dataSet)
 
 QStringList TDtMod::LMDStrList() const
 {
-    return {tr("Atenção"), tr("Este é o registo de início da conta."), tr("Não pode ser eliminado nem alterado!"),
-            tr("Ocorreu um erro na ligação à base de dados.")};
+    return {tr("Atenção"), tr("Este é o registo de início da conta."),
+            tr("Não pode ser eliminado nem alterado!"), tr("Ocorreu um erro na ligação à base de dados.")};
 }
 
 bool TDtMod::hasPendingEdit() const
@@ -135,9 +138,8 @@ void TDtMod::closeConnections()
 
 std::optional<QString> TDtMod::rewriteCatalogueTables(const store::Catalogue::NameSource& names)
 {
-    store::CatalogueRewrite rewrite({ADOCategorias, ADORubricas, ADOTreeCategorias, ADOTreeRubricas, ADOCategories,
-                                     ADOItems},
-                                    names);
+    store::CatalogueRewrite rewrite(
+        {ADOCategorias, ADORubricas, ADOTreeCategorias, ADOTreeRubricas, ADOCategories, ADOItems}, names);
     const std::optional<QString> error = rewrite.run();
     // The movements show the new names as soon as the query is read again.
     ADOqryConta->invalidateLookups();

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QStringList>
-
 #include <optional>
 
 namespace kit {
@@ -38,8 +37,8 @@ public:
     kit::LanguageDispatcher* const siLangDispatcher;
 
     QStringList LMDStrList() const;
-    bool hasPendingEdit() const;    // the shared query holds an unsaved edit or insert
-    void closeConnections();        // account first, then catalogue
+    bool hasPendingEdit() const; // the shared query holds an unsaved edit or insert
+    void closeConnections();     // account first, then catalogue
 
     // The catalogue tables' part of a language change, names from the main window's message list
     // (entries 14 to 83). Returns the error that stopped it, if any; showing it is the caller's.
