@@ -1,4 +1,5 @@
 #include "ledger/LedgerFixture.h"
+#include "ledger/widgets/DesktopAlert.h"
 #include "ledger/widgets/TfMovements.h"
 #include "support/DialogRecorder.h"
 
@@ -67,6 +68,9 @@ TEST(TfMovements, FirstShowingLoadsNewestFirstWithTheCurrentBalance)
     EXPECT_EQ(p.child<QToolButton>("LMDsbCalcSaldo")->toolTip(), QStringLiteral("saldo"));
     EXPECT_EQ(p.child<QToolButton>("LMDsbCalcSaldo")->statusTip(), QStringLiteral("actualizar o saldo"));
     EXPECT_FALSE(p.child("LMDsbAlert")->isVisible());
+    p.page->TimerStatusTimer();  // reads the lock keys; off without a keyboard
+    EXPECT_EQ(p.page->statusText(3), QStringLiteral("NUM"));
+    EXPECT_EQ(p.page->statusText(4), QStringLiteral("CAPS"));
 }
 
 TEST(TfMovements, NegativeBalanceTurnsTheLabelRedAndWarns)
@@ -268,6 +272,13 @@ TEST(TfMovements, AlertButtonAppearsOverUpdateTheBalance)
     QApplication::sendEvent(p.child("LMDsbCalcSaldo"), &enter);
     EXPECT_TRUE(p.child("LMDsbAlert")->isVisible());
     EXPECT_EQ(p.child("LMDsbAlert")->statusTip(), QString::fromUtf8("alerta para a actualização"));
+    p.click("LMDsbAlert");
+    auto* alert = p.page->findChild<ledger::DesktopAlert*>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->header(), QStringLiteral("Antes de clicar na Actualização do Saldo:"));
+    EXPECT_EQ(alert->text(), QString::fromUtf8(" \nColoque, na grade, o cursor do rato no primeiro movimento que inseriu "
+                                               "ou alterou nesta sessão.\nNão precisa de actualizar o saldo desde o "
+                                               "início."));
 }
 
 TEST(TfMovements, GridShowsThePagesColumnsAndColours)

@@ -80,3 +80,19 @@ TEST(MovementSearch, FindsAwkwardTextsLiterally)
         EXPECT_EQ(f.query().recordCount(), c.found) << c.text;
     }
 }
+
+TEST(TotalsWalk, ErrorRestoresThePageAndReachesTheCaller)
+{
+    LedgerFixture f;
+    f.add("1900-01-01", "100", "", "100", QStringLiteral("Saldo inicial"));
+    f.add("2024-01-01", "", "20.5", "", QStringLiteral("Luz janeiro"));
+    f.add("2024-02-01", "", "19.5", "", QStringLiteral("luz fevereiro"));
+    search(f, QStringLiteral("luz"));
+    f.exec(QStringLiteral("alter table conta rename column receita to entrada"));
+    int started = 0, finished = 0;
+    TotalsWalk walk(f.query());
+    walk.setHooks({[&] { ++started; }, {}, {}, {}, [&] { ++finished; }});
+    EXPECT_THROW(walk.run(), std::exception);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+}
