@@ -16,14 +16,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -61,8 +59,8 @@ void bareWalk(const QString& file)
     check(sqlite3_exec(db, "begin", nullptr, nullptr, nullptr), db);
     sqlite3_stmt* read = nullptr;
     sqlite3_stmt* write = nullptr;
-    check(sqlite3_prepare_v2(db, "select ID, receita, despesa, saldo from conta order by data ASC, ID ASC", -1, &read,
-                             nullptr),
+    check(sqlite3_prepare_v2(db, "select ID, receita, despesa, saldo from conta order by data ASC, ID ASC",
+                             -1, &read, nullptr),
           db);
     check(sqlite3_prepare_v2(db, "update conta set saldo = ? where ID = ?", -1, &write, nullptr), db);
     bool first = true;
@@ -95,7 +93,7 @@ std::int64_t bareRead(const QString& file, const char* sql)
     while (sqlite3_step(stmt) == SQLITE_ROW)
         for (int c = 0; c < columns; ++c)
             checksum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
-                                                                     : sqlite3_column_int64(stmt, c);
+                                                                    : sqlite3_column_int64(stmt, c);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return checksum;
@@ -159,7 +157,7 @@ int main(int argc, char** argv)
         store::LedgerGenerator::Options options;
         options.movements = rows;
         store::LedgerGenerator::createAccount(file, options);
-        bareRead(file, "select * from conta");  // warms the page cache for both sides
+        bareRead(file, "select * from conta"); // warms the page cache for both sides
         const int rounds = rows > 100000 ? 2 : 5;
 
         Figures walk, showing, totals;
@@ -186,14 +184,14 @@ int main(int argc, char** argv)
         report("walk", rows, walk, note);
 
         for (int round = 0; round < rounds; ++round) {
-            showing.bare = std::min(showing.bare, timed([&] {
-                bareRead(file, "select * from conta order by data DESC, ID DESC");
-            }));
+            showing.bare =
+                std::min(showing.bare,
+                         timed([&] { bareRead(file, "select * from conta order by data DESC, ID DESC"); }));
             showing.ours = std::min(showing.ours, timed([&] {
-                Account account(file);
-                ledger::LedgerQueries::reloadDisplay(account.query);
-                ledger::BalanceWalk::currentBalance(account.query);
-            }));
+                                        Account account(file);
+                                        ledger::LedgerQueries::reloadDisplay(account.query);
+                                        ledger::BalanceWalk::currentBalance(account.query);
+                                    }));
         }
         report("showing", rows, showing);
 

@@ -7,11 +7,9 @@
 #include "ledger/LedgerQueries.h"
 
 #include <QElapsedTimer>
-
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <memory>
+#include <sqlite3.h>
 
 namespace ledger {
 namespace {
@@ -44,7 +42,9 @@ private:
 
 } // namespace
 
-BalanceWalk::BalanceWalk(kit::DataSet& query, kit::Database& database) : m_query(query), m_database(database) {}
+BalanceWalk::BalanceWalk(kit::DataSet& query, kit::Database& database) : m_query(query), m_database(database)
+{
+}
 
 int BalanceWalk::progressMaximum(int rowCount, int startMark)
 {
@@ -113,7 +113,7 @@ void BalanceWalk::walk(int startMark, Result& result)
         balance = savedBalance(*base);
     } else {
         balance = firstBalance();
-        if (sqlite3_step(read) != SQLITE_ROW)  // the earliest movement is the base
+        if (sqlite3_step(read) != SQLITE_ROW) // the earliest movement is the base
             return;
     }
     const int maximum = progressMaximum(result.rowCount, startMark);

@@ -4,7 +4,6 @@
 #include "ledger/WalkHooks.h"
 
 #include <QString>
-
 #include <optional>
 
 struct sqlite3_stmt;
@@ -12,7 +11,7 @@ struct sqlite3_stmt;
 namespace kit {
 class DataSet;
 class Database;
-}
+} // namespace kit
 
 namespace ledger {
 
@@ -25,10 +24,10 @@ class BalanceWalk
 public:
     struct Result
     {
-        bool ran = false;              // false when the account holds fewer than two movements
-        int written = 0;               // balances rewritten
-        int rowCount = 0;              // rows of the account: the next start mark
-        std::optional<QString> error;  // the text of the error that ended the walk early
+        bool ran = false;             // false when the account holds fewer than two movements
+        int written = 0;              // balances rewritten
+        int rowCount = 0;             // rows of the account: the next start mark
+        std::optional<QString> error; // the text of the error that ended the walk early
     };
 
     BalanceWalk(kit::DataSet& query, kit::Database& database);

@@ -1,7 +1,6 @@
 #include "ledger/LedgerMessages.h"
 
 #include <QCoreApplication>
-
 #include <array>
 
 namespace ledger {
@@ -40,10 +39,12 @@ constexpr std::array<const char*, LedgerMessages::Count> Sources = {
     QT_TRANSLATE_NOOP("ledger::TfMovements", "Total de Saídas:"),
     QT_TRANSLATE_NOOP("ledger::TfMovements", "Saldo:"),
     QT_TRANSLATE_NOOP("ledger::TfMovements", "Tempo"),
-    QT_TRANSLATE_NOOP("ledger::TfMovements", "Para ver de novo TODOS os movimentos, clique no botão \"Ver todos\"."),
-    QT_TRANSLATE_NOOP("ledger::TfMovements", "Antes de clicar na Actualização do Saldo:"),
     QT_TRANSLATE_NOOP("ledger::TfMovements",
-                      "Coloque, na grade, o cursor do rato no primeiro movimento que inseriu ou alterou nesta sessão."),
+                      "Para ver de novo TODOS os movimentos, clique no botão \"Ver todos\"."),
+    QT_TRANSLATE_NOOP("ledger::TfMovements", "Antes de clicar na Actualização do Saldo:"),
+    QT_TRANSLATE_NOOP(
+        "ledger::TfMovements",
+        "Coloque, na grade, o cursor do rato no primeiro movimento que inseriu ou alterou nesta sessão."),
     QT_TRANSLATE_NOOP("ledger::TfMovements", "Não precisa de actualizar o saldo desde o início."),
 };
 

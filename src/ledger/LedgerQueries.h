@@ -12,8 +12,8 @@ namespace ledger {
 class LedgerQueries
 {
 public:
-    static QStringList chronological();  // oldest first, ID among a day's movements
-    static QStringList display();        // newest first
+    static QStringList chronological(); // oldest first, ID among a day's movements
+    static QStringList display();       // newest first
     static void reload(kit::DataSet& query, const QStringList& statement);
     static void reloadChronological(kit::DataSet& query) { reload(query, chronological()); }
     // Reloads newest first and moves to the newest movement.

@@ -7,9 +7,15 @@
 namespace ledger {
 namespace {
 
-QString msg(int index) { return LedgerMessages::text(index); }
+QString msg(int index)
+{
+    return LedgerMessages::text(index);
+}
 
-QString twoDigits(qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -38,7 +44,8 @@ QString LedgerTexts::errorText(const QString& error)
 
 QString LedgerTexts::startRecordRefusal()
 {
-    return msg(LedgerMessages::StartRecord) + QStringLiteral("\n\n") + msg(LedgerMessages::CannotDeleteOrChange);
+    return msg(LedgerMessages::StartRecord) + QStringLiteral("\n\n") +
+           msg(LedgerMessages::CannotDeleteOrChange);
 }
 
 kit::Currency LedgerTexts::deletionAmount(kit::Currency receita, kit::Currency despesa)
@@ -50,29 +57,32 @@ kit::Currency LedgerTexts::deletionAmount(kit::Currency receita, kit::Currency d
 
 QString LedgerTexts::deleteQuestion(const QString& descricao, kit::Currency amount, const QLocale& locale)
 {
-    return msg(LedgerMessages::DeleteReference) + QStringLiteral(" \"") + descricao + QStringLiteral("\"\n\n") +
-           msg(LedgerMessages::AmountingTo) + u' ' + amount.format(locale) + QStringLiteral(" ?");
+    return msg(LedgerMessages::DeleteReference) + QStringLiteral(" \"") + descricao +
+           QStringLiteral("\"\n\n") + msg(LedgerMessages::AmountingTo) + u' ' + amount.format(locale) +
+           QStringLiteral(" ?");
 }
 
 QString LedgerTexts::searchResult(int found, const QString& searchText)
 {
-    return msg(LedgerMessages::SearchResult) + u'\n' + msg(LedgerMessages::Found) + u' ' + QString::number(found) +
-           u' ' + msg(LedgerMessages::Records) + u' ' + msg(LedgerMessages::WithText) + QStringLiteral("\n ") +
-           searchText + QStringLiteral("\n\n") + msg(LedgerMessages::SeeAllAgain);
+    return msg(LedgerMessages::SearchResult) + u'\n' + msg(LedgerMessages::Found) + u' ' +
+           QString::number(found) + u' ' + msg(LedgerMessages::Records) + u' ' +
+           msg(LedgerMessages::WithText) + QStringLiteral("\n ") + searchText + QStringLiteral("\n\n") +
+           msg(LedgerMessages::SeeAllAgain);
 }
 
 QString LedgerTexts::totals(int count, kit::Currency income, kit::Currency expense, const QLocale& locale)
 {
     const QString gap = QStringLiteral(" ;\n\n");
     return msg(LedgerMessages::RecordedMovements) + u' ' + QString::number(count) + gap +
-           msg(LedgerMessages::TotalEntries) + u' ' + income.format(locale) + gap + msg(LedgerMessages::TotalExits) +
-           u' ' + expense.format(locale) + gap + msg(LedgerMessages::Balance) + u' ' +
-           (income - expense).format(locale) + QStringLiteral(" .");
+           msg(LedgerMessages::TotalEntries) + u' ' + income.format(locale) + gap +
+           msg(LedgerMessages::TotalExits) + u' ' + expense.format(locale) + gap +
+           msg(LedgerMessages::Balance) + u' ' + (income - expense).format(locale) + QStringLiteral(" .");
 }
 
 QString LedgerTexts::alertText()
 {
-    return QStringLiteral(" \n") + msg(LedgerMessages::AlertPlaceCursor) + u'\n' + msg(LedgerMessages::AlertNoNeed);
+    return QStringLiteral(" \n") + msg(LedgerMessages::AlertPlaceCursor) + u'\n' +
+           msg(LedgerMessages::AlertNoNeed);
 }
 
 } // namespace ledger

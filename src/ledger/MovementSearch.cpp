@@ -4,12 +4,14 @@ namespace ledger {
 
 QString MovementSearch::condition()
 {
-    return QStringLiteral("where descricao like :%1 escape '%2'").arg(QLatin1String(ParameterName), EscapeChar);
+    return QStringLiteral("where descricao like :%1 escape '%2'")
+        .arg(QLatin1String(ParameterName), EscapeChar);
 }
 
 QStringList MovementSearch::statement()
 {
-    return {QStringLiteral("select * from conta"), condition(), QStringLiteral("order by data Desc, ID Desc")};
+    return {QStringLiteral("select * from conta"), condition(),
+            QStringLiteral("order by data Desc, ID Desc")};
 }
 
 QString MovementSearch::pattern(const QString& searchText)

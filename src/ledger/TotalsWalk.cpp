@@ -6,10 +6,9 @@
 #include "ledger/EventPacer.h"
 #include "ledger/LedgerQueries.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <memory>
+#include <sqlite3.h>
 
 namespace ledger {
 

@@ -19,7 +19,7 @@ class TotalsWalk
 public:
     struct Result
     {
-        bool ran = false;  // false when the list held fewer than two rows
+        bool ran = false; // false when the list held fewer than two rows
         int count = 0;
         kit::Currency income;
         kit::Currency expense;

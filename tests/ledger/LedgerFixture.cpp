@@ -4,7 +4,6 @@
 #include "ledger/LedgerQueries.h"
 
 #include <sqlite3.h>
-
 #include <stdexcept>
 
 namespace {
@@ -41,7 +40,8 @@ LedgerFixture::LedgerFixture() : m_path(m_folder.file(QStringLiteral("cc.mdb")))
     m_query = std::make_unique<kit::DataSet>(m_db.get());
     m_query->setSql({QStringLiteral("select * from conta")});
     m_query->addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), m_db.get(),
-                            QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"), 20);
+                            QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"),
+                            20);
     m_query->addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), m_db.get(),
                             QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
     m_query->setBeforeEdit([this](kit::DataSet& set) {
@@ -79,7 +79,8 @@ int LedgerFixture::rowCount(const QString& where) const
     sqlite3* raw = nullptr;
     sqlite3_open_v2(m_path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(raw, ("select count(*) from conta " + where.toStdString()).c_str(), -1, &stmt, nullptr);
+    sqlite3_prepare_v2(raw, ("select count(*) from conta " + where.toStdString()).c_str(), -1, &stmt,
+                       nullptr);
     const int count = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
     sqlite3_finalize(stmt);
     sqlite3_close(raw);
@@ -90,21 +91,24 @@ void LedgerFixture::createSchema()
 {
     sqlite3* raw = nullptr;
     sqlite3_open(m_path.toUtf8().constData(), &raw);
-    run(raw, QStringLiteral(
-                 "create table conta (ID INTEGER PRIMARY KEY AUTOINCREMENT, data DATETIME, iCategoria SMALLINT, "
-                 "iRubrica SMALLINT, descricao VARCHAR(100), receita CURRENCY, despesa CURRENCY, saldo CURRENCY);"
-                 "create index conta_data on conta(data, ID);"
-                 "create table Categories (PK INTEGER PRIMARY KEY, Category TEXT);"
-                 "create table Items (PK INTEGER PRIMARY KEY, Category TEXT, Item TEXT);"
-                 "insert into Categories values (1, 'Casa'), (2, 'Transportes'), (3, 'Lazer');"
-                 "insert into Items values (1, 'Casa', 'Renda'), (2, 'Transportes', 'Gasolina'),"
-                 " (3, 'Casa', 'Luz'), (4, 'Lazer', 'Gastronomia'), (5, 'Lazer', 'Gas'), (6, 'Casa', 'Gas natural');"
-                 "create table Categorias (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255));"
-                 "create table Rubricas (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255), Rubrica VARCHAR(255));"
-                 "insert into Categorias select PK, Category from Categories;"
-                 "insert into Rubricas select PK, Category, Item from Items;"
-                 "create trigger refuse_boom before insert on conta when new.descricao = 'boom' "
-                 "begin select raise(abort, 'the store refused the movement'); end;"));
+    run(raw,
+        QStringLiteral(
+            "create table conta (ID INTEGER PRIMARY KEY AUTOINCREMENT, data DATETIME, iCategoria SMALLINT, "
+            "iRubrica SMALLINT, descricao VARCHAR(100), receita CURRENCY, despesa CURRENCY, saldo CURRENCY);"
+            "create index conta_data on conta(data, ID);"
+            "create table Categories (PK INTEGER PRIMARY KEY, Category TEXT);"
+            "create table Items (PK INTEGER PRIMARY KEY, Category TEXT, Item TEXT);"
+            "insert into Categories values (1, 'Casa'), (2, 'Transportes'), (3, 'Lazer');"
+            "insert into Items values (1, 'Casa', 'Renda'), (2, 'Transportes', 'Gasolina'),"
+            " (3, 'Casa', 'Luz'), (4, 'Lazer', 'Gastronomia'), (5, 'Lazer', 'Gas'), (6, 'Casa', 'Gas "
+            "natural');"
+            "create table Categorias (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255));"
+            "create table Rubricas (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255), Rubrica "
+            "VARCHAR(255));"
+            "insert into Categorias select PK, Category from Categories;"
+            "insert into Rubricas select PK, Category, Item from Items;"
+            "create trigger refuse_boom before insert on conta when new.descricao = 'boom' "
+            "begin select raise(abort, 'the store refused the movement'); end;"));
     sqlite3_close(raw);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "support/TempFolder.h"
 #include "kit/Currency.h"
 #include "kit/DataSet.h"
 #include "kit/Database.h"
+#include "support/TempFolder.h"
 
 #include <QDate>
 #include <QString>
-
 #include <memory>
 #include <optional>
 

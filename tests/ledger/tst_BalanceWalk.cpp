@@ -1,5 +1,5 @@
-#include "ledger/LedgerFixture.h"
 #include "ledger/BalanceWalk.h"
+#include "ledger/LedgerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,10 @@ using ledger::BalanceWalk;
 
 namespace {
 
-Currency money(const char* text) { return LedgerFixture::money(text); }
+Currency money(const char* text)
+{
+    return LedgerFixture::money(text);
+}
 
 struct HookLog
 {
@@ -22,7 +25,10 @@ struct HookLog
     {
         ledger::WalkHooks h;
         h.started = [this] { ++started; };
-        h.walking = [this](int max) { ++walking; maximum = max; };
+        h.walking = [this](int max) {
+            ++walking;
+            maximum = max;
+        };
         h.progress = [this](int position) { lastPosition = position; };
         h.finished = [this] { ++finished; };
         return h;
@@ -40,7 +46,7 @@ TEST(BalanceWalk, ExactCentsReturnToTheSameBalance)
     const int c = f.add("2024-01-03", "0.20", "");
     f.openDisplay();
     BalanceWalk walk(f.query(), f.db());
-    walk.setCommitIntervalMs(0);  // commits after every row while the read goes on
+    walk.setCommitIntervalMs(0); // commits after every row while the read goes on
     walk.setServiceIntervalMs(0);
     const auto result = walk.run(1);
     ASSERT_TRUE(result.ran);
@@ -56,10 +62,10 @@ TEST(BalanceWalk, WalksByDateThenIdAndLeavesTheListNewestFirst)
 {
     LedgerFixture f;
     f.add("1900-01-01", "", "", "10");
-    const int late = f.add("2024-03-01", "", "1");       // ID 2, walked last
-    const int sameDayFirst = f.add("2024-02-01", "5", "");  // ID 3
-    const int sameDaySecond = f.add("2024-02-01", "", "2"); // ID 4
-    const int withTime = f.add("2024-02-01 18:30:00", "1", "");  // after the day's plain dates
+    const int late = f.add("2024-03-01", "", "1");              // ID 2, walked last
+    const int sameDayFirst = f.add("2024-02-01", "5", "");      // ID 3
+    const int sameDaySecond = f.add("2024-02-01", "", "2");     // ID 4
+    const int withTime = f.add("2024-02-01 18:30:00", "1", ""); // after the day's plain dates
     f.openDisplay();
     BalanceWalk walk(f.query(), f.db());
     const auto result = walk.run(1);
@@ -76,7 +82,7 @@ TEST(BalanceWalk, WalksByDateThenIdAndLeavesTheListNewestFirst)
 TEST(BalanceWalk, EmptyAmountsAndAnEmptyBaseCountAsZero)
 {
     LedgerFixture f;
-    f.add("1900-01-01", "", "", "");  // start record without a balance
+    f.add("1900-01-01", "", "", ""); // start record without a balance
     const int a = f.add("2024-01-01", "", "");
     const int b = f.add("2024-01-02", "7.25", "");
     const int c = f.add("2024-01-03", "", "");
@@ -98,17 +104,18 @@ TEST(BalanceWalk, StartMarkChoosesTheBaseRow)
         int expectedMaximum;
     };
     const Case cases[] = {
-        {5, 1, 1},  // the row count: only the newest is rewritten
-        {3, 3, 3},  // base ID 2
-        {1, 4, 5},  // base ID 0 does not exist: from the beginning
-        {9, 4, 1},  // beyond the rows (gaps after deletions): the range never falls below 1
+        {5, 1, 1}, // the row count: only the newest is rewritten
+        {3, 3, 3}, // base ID 2
+        {1, 4, 5}, // base ID 0 does not exist: from the beginning
+        {9, 4, 1}, // beyond the rows (gaps after deletions): the range never falls below 1
     };
     for (const Case& c : cases) {
         LedgerFixture f;
         f.add("1900-01-01", "", "", "0");
         // Right balances but for the newest, so every start reaches the same end.
         for (int day = 1; day <= 4; ++day)
-            f.add(QStringLiteral("2024-01-0%1").arg(day), "1", "", day < 4 ? QByteArray::number(day).constData() : "999");
+            f.add(QStringLiteral("2024-01-0%1").arg(day), "1", "",
+                  day < 4 ? QByteArray::number(day).constData() : "999");
         f.openDisplay();
         HookLog log;
         BalanceWalk walk(f.query(), f.db());
@@ -125,7 +132,7 @@ TEST(BalanceWalk, StartMarkChoosesTheBaseRow)
 TEST(BalanceWalk, StartRecordMidWalkStopsAndKeepsWhatWasWritten)
 {
     LedgerFixture f;
-    f.add("2024-01-03", "", "", "50");  // the start record dated after the base row
+    f.add("2024-01-03", "", "", "50"); // the start record dated after the base row
     const int a = f.add("2024-01-01", "", "", "10");
     const int b = f.add("2024-01-02", "5", "", "0");
     const int c = f.add("2024-01-04", "1", "", "0");
@@ -138,13 +145,13 @@ TEST(BalanceWalk, StartRecordMidWalkStopsAndKeepsWhatWasWritten)
     EXPECT_EQ(*result.error, QStringLiteral("Operation aborted"));
     EXPECT_EQ(f.guardRefusals(), 1);
     EXPECT_EQ(result.written, 1);
-    EXPECT_EQ(f.storedSaldo(b), money("15"));  // committed, seen by another connection
+    EXPECT_EQ(f.storedSaldo(b), money("15")); // committed, seen by another connection
     EXPECT_EQ(f.storedSaldo(1), money("50"));
     EXPECT_EQ(f.storedSaldo(c), money("0"));
     EXPECT_FALSE(f.db().inTransaction());
     EXPECT_EQ(log.finished, 1);
     EXPECT_EQ(f.query().state(), kit::DataSet::State::Browse);
-    EXPECT_EQ(f.query().value("ID").toInt(), c);  // newest first again
+    EXPECT_EQ(f.query().value("ID").toInt(), c); // newest first again
 }
 
 TEST(BalanceWalk, OnlyTheStartRecordDoesNothingButWritePendingChanges)
@@ -159,7 +166,7 @@ TEST(BalanceWalk, OnlyTheStartRecordDoesNothingButWritePendingChanges)
     const auto result = walk.run(1);
     EXPECT_FALSE(result.ran);
     EXPECT_EQ(log.started + log.walking + log.finished, 0);
-    EXPECT_EQ(f.query().value("descricao").toString(), QStringLiteral("x"));  // not reloaded
+    EXPECT_EQ(f.query().value("descricao").toString(), QStringLiteral("x")); // not reloaded
 }
 
 TEST(BalanceWalk, PendingEditIsWrittenBeforeTheWalk)

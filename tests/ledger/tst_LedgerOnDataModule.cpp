@@ -30,11 +30,12 @@ struct ModuleFixture
     }
     void add(const QString& date, const QString& descricao, qint64 receitaUnits, qint64 saldoUnits = 0)
     {
-        module->ADOConConta->exec(QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, receita, "
-                                                 "despesa, saldo) values ('%1', 1, 1, '%2', %3, 0, %4)")
-                                      .arg(date, descricao)
-                                      .arg(receitaUnits)
-                                      .arg(saldoUnits));
+        module->ADOConConta->exec(
+            QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, receita, "
+                           "despesa, saldo) values ('%1', 1, 1, '%2', %3, 0, %4)")
+                .arg(date, descricao)
+                .arg(receitaUnits)
+                .arg(saldoUnits));
     }
     int search(const QString& text)
     {
@@ -72,17 +73,18 @@ TEST(LedgerOnDataModule, SearchIgnoresCaseInEveryAlphabetAndTakesWildcardsLitera
 TEST(LedgerOnDataModule, WalkStopsAtTheStartRecordWithTheStoresWarning)
 {
     ModuleFixture m;
-    m.add("1899-12-30", QStringLiteral("Antes do início"), 10000, 10000);  // dated before the start record
+    m.add("1899-12-30", QStringLiteral("Antes do início"), 10000, 10000); // dated before the start record
     m.add("2024-01-01", QStringLiteral("Depois"), 20000);
     m.module->ADOqryConta->setSql({QStringLiteral("select * from conta")});
     m.module->ADOqryConta->open();
     DialogRecorder boxes;
     ledger::BalanceWalk walk(*m.module->ADOqryConta, *m.module->ADOConConta);
-    const auto result = walk.run(3);  // base: the movement before the start record
+    const auto result = walk.run(3); // base: the movement before the start record
     ASSERT_TRUE(result.error.has_value());
     ASSERT_EQ(boxes.count(), 1);
-    EXPECT_EQ(boxes.requests()[0].text,
-              QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
+    EXPECT_EQ(
+        boxes.requests()[0].text,
+        QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
     EXPECT_EQ(result.written, 0);
 }
 

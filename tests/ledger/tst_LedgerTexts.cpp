@@ -8,8 +8,11 @@ using kit::Currency;
 using ledger::LedgerTexts;
 
 namespace {
-Currency money(const char* text) { return *kit::ParseAmount(QString::fromUtf8(text)); }
+Currency money(const char* text)
+{
+    return *kit::ParseAmount(QString::fromUtf8(text));
 }
+} // namespace
 
 TEST(LedgerMessages, ListHoldsEveryEntryInPortuguese)
 {
@@ -29,10 +32,9 @@ TEST(LedgerTexts, ProgressCaption)
         const char* caption;
     };
     const Case cases[] = {
-        {2, 5, "A processar, 40% concluído"},
-        {1, 3, "A processar, 33% concluído"},
-        {7, 5, "A processar, 100% concluído"},  // more rows than the range: stays full
-        {0, 0, "A processar, 0% concluído"},    // a range below 1 is taken as 1
+        {2, 5, "A processar, 40% concluído"},   {1, 3, "A processar, 33% concluído"},
+        {7, 5, "A processar, 100% concluído"}, // more rows than the range: stays full
+        {0, 0, "A processar, 0% concluído"},   // a range below 1 is taken as 1
         {1, -4, "A processar, 100% concluído"},
     };
     for (const Case& c : cases)
@@ -43,7 +45,8 @@ TEST(LedgerTexts, ChronoReadsAsTimeOfDay)
 {
     EXPECT_EQ(LedgerTexts::chronoText(65'000), QStringLiteral("Tempo -> 00h 01m 05s"));
     EXPECT_EQ(LedgerTexts::chronoText(999), QStringLiteral("Tempo -> 00h 00m 00s"));
-    EXPECT_EQ(LedgerTexts::chronoText((3 * 3600 + 7 * 60 + 9) * 1000LL), QStringLiteral("Tempo -> 03h 07m 09s"));
+    EXPECT_EQ(LedgerTexts::chronoText((3 * 3600 + 7 * 60 + 9) * 1000LL),
+              QStringLiteral("Tempo -> 03h 07m 09s"));
 }
 
 TEST(LedgerTexts, DeleteQuestionNamesIncomeElseExpenseElseZero)
@@ -53,8 +56,8 @@ TEST(LedgerTexts, DeleteQuestionNamesIncomeElseExpenseElseZero)
     EXPECT_EQ(LedgerTexts::deletionAmount(Currency(), Currency()), Currency());
     const QLocale pt(QLocale::Portuguese, QLocale::Portugal);
     const QString text = LedgerTexts::deleteQuestion(QStringLiteral("Luz"), Currency(), pt);
-    EXPECT_EQ(text, QString::fromUtf8("Eliminar a referência \"Luz\"\n\nno montante de ") + Currency().format(pt) +
-                        QStringLiteral(" ?"));
+    EXPECT_EQ(text, QString::fromUtf8("Eliminar a referência \"Luz\"\n\nno montante de ") +
+                        Currency().format(pt) + QStringLiteral(" ?"));
 }
 
 TEST(LedgerTexts, SearchResultAndTotals)
@@ -66,8 +69,8 @@ TEST(LedgerTexts, SearchResultAndTotals)
     const QString totals = LedgerTexts::totals(5, money("100"), money("120.5"), c);
     EXPECT_EQ(totals, QString::fromUtf8("Número de movimentos registados: 5 ;\n\nTotal de Entradas: ") +
                           money("100").format(c) + QString::fromUtf8(" ;\n\nTotal de Saídas: ") +
-                          money("120.5").format(c) + QStringLiteral(" ;\n\nSaldo: ") + money("-20.5").format(c) +
-                          QStringLiteral(" ."));
+                          money("120.5").format(c) + QStringLiteral(" ;\n\nSaldo: ") +
+                          money("-20.5").format(c) + QStringLiteral(" ."));
 }
 
 TEST(MovementSearch, PatternEscapesWildcards)
@@ -78,14 +81,10 @@ TEST(MovementSearch, PatternEscapesWildcards)
         const char* pattern;
     };
     const Case cases[] = {
-        {"luz", "%luz%"},
-        {"50%", "%50\\%%"},
-        {"a_b", "%a\\_b%"},
-        {"d'Água", "%d'Água%"},
-        {"c:\\x", "%c:\\\\x%"},
-        {" ", "% %"},
-        {"[a-z]", "%\\[a-z]%"},
+        {"luz", "%luz%"},       {"50%", "%50\\%%"}, {"a_b", "%a\\_b%"},     {"d'Água", "%d'Água%"},
+        {"c:\\x", "%c:\\\\x%"}, {" ", "% %"},       {"[a-z]", "%\\[a-z]%"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ledger::MovementSearch::pattern(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern)) << c.text;
+        EXPECT_EQ(ledger::MovementSearch::pattern(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern))
+            << c.text;
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -42,10 +41,12 @@ TEST(LedgerTranslations, EveryLanguageHasEveryMessageTranslated)
 {
     for (const char* code : {"en", "fr", "es", "de", "it"}) {
         const TsContents ts =
-            readTs(QStringLiteral(CORVANTA_SOURCE_DIR "/resources/translations/ledger_%1.ts").arg(QLatin1String(code)));
+            readTs(QStringLiteral(CORVANTA_SOURCE_DIR "/resources/translations/ledger_%1.ts")
+                       .arg(QLatin1String(code)));
         EXPECT_EQ(ts.emptyOrUnfinished, 0) << code;
         for (int i = 0; i < ledger::LedgerMessages::Count; ++i)
-            EXPECT_TRUE(ts.sources.count(QString::fromUtf8(ledger::LedgerMessages::source(i)))) << code << " #" << i;
+            EXPECT_TRUE(ts.sources.count(QString::fromUtf8(ledger::LedgerMessages::source(i))))
+                << code << " #" << i;
     }
 }
 
@@ -53,10 +54,12 @@ TEST(LedgerTranslations, MessagesFollowTheActiveLanguage)
 {
     kit::LanguageDispatcher languages;
     languages.setActiveLanguage(kit::LanguageDispatcher::English);
-    EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::ErrorOccurred), QStringLiteral("An error occured  ="));
+    EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::ErrorOccurred),
+              QStringLiteral("An error occured  ="));
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Time), QStringLiteral("Time"));
     languages.setActiveLanguage(kit::LanguageDispatcher::German);
-    EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Processing), QStringLiteral("Verarbeitung,"));
+    EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Processing),
+              QStringLiteral("Verarbeitung,"));
     languages.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Time), QStringLiteral("Tempo"));
 }

@@ -1,5 +1,5 @@
-#include "kit/Database.h"
 #include "kit/DataSet.h"
+#include "kit/Database.h"
 #include "kit/LanguageDispatcher.h"
 #include "ledger/widgets/TfInsert.h"
 #include "ledger/widgets/TfMovements.h"
@@ -42,8 +42,9 @@ struct ShotFixture
         options.firstDay = QDate(2023, 1, 1);
         store::LedgerGenerator::fill(module->ADOConConta->handle(), options);
         if (negative)
-            module->ADOConConta->exec(QStringLiteral("update conta set saldo = -1234567 where ID = (select ID from "
-                                                     "conta order by data desc, ID desc limit 1)"));
+            module->ADOConConta->exec(
+                QStringLiteral("update conta set saldo = -1234567 where ID = (select ID from "
+                               "conta order by data desc, ID desc limit 1)"));
     }
 };
 
@@ -86,7 +87,7 @@ void renderPage(const QString& language, int languageIndex)
                     }
                 });
         });
-        page.setEventServiceInterval(0);  // the first row already lets the shot be taken
+        page.setEventServiceInterval(0); // the first row already lets the shot be taken
         page.iNum = 1;
         page.CalcSaldo();
         EXPECT_TRUE(grabbed) << "the walk ended before the screenshot";

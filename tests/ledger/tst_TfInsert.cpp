@@ -58,7 +58,8 @@ TEST(TfInsert, ShowsTheCategoriesAndListsTheChosenCategorysRubrics)
     EXPECT_EQ(d.categoria()->currentIndex(), -1);
     EXPECT_EQ(d.rubrica()->count(), 0);
     EXPECT_FALSE(d.save()->isEnabled());
-    EXPECT_EQ(d.f.query().value("descricao").toString(), QStringLiteral("Renda"));  // oldest first, on the newest
+    EXPECT_EQ(d.f.query().value("descricao").toString(),
+              QStringLiteral("Renda")); // oldest first, on the newest
 
     d.choose(d.categoria(), QStringLiteral("Casa"));
     EXPECT_EQ(d.rubrica()->count(), 3);
@@ -70,9 +71,9 @@ TEST(TfInsert, ShowsTheCategoriesAndListsTheChosenCategorysRubrics)
     d.choose(d.rubrica(), QStringLiteral("Gas"));
     EXPECT_TRUE(d.save()->isEnabled());
     EXPECT_EQ(d.dialog->iCat, 3);
-    EXPECT_EQ(d.dialog->iRub, 5);  // the whole name, not the first name beginning with it
+    EXPECT_EQ(d.dialog->iRub, 5); // the whole name, not the first name beginning with it
 
-    d.categoria()->setEditText(QStringLiteral("Cas"));  // typed text that names no category
+    d.categoria()->setEditText(QStringLiteral("Cas")); // typed text that names no category
     EXPECT_EQ(d.rubrica()->count(), 0);
     EXPECT_FALSE(d.save()->isEnabled());
 }
@@ -87,18 +88,20 @@ TEST(TfInsert, SavesTheMovementTwiceWithoutBalanceAndStaysOpen)
     d.dialog->ActionSaveExecute();
     d.dialog->ActionSaveExecute();
     EXPECT_EQ(boxes.count(), 0);
-    EXPECT_EQ(d.f.rowCount(QStringLiteral("where descricao = 'Botija' and data = '2024-02-29' and iCategoria = 3 "
-                                          "and iRubrica = 5 and receita = 125000 and despesa = 5000 "
-                                          "and saldo is null")),
-              2);
+    EXPECT_EQ(
+        d.f.rowCount(QStringLiteral("where descricao = 'Botija' and data = '2024-02-29' and iCategoria = 3 "
+                                    "and iRubrica = 5 and receita = 125000 and despesa = 5000 "
+                                    "and saldo is null")),
+        2);
     EXPECT_TRUE(d.dialog->isVisible());
     EXPECT_EQ(d.child<QLineEdit>("edtReceita")->text(), QStringLiteral("12,50"));
     EXPECT_EQ(d.f.query().recordCount(), 4);
-    EXPECT_EQ(d.f.query().value("descricao").toString(), QStringLiteral("Botija"));  // newest first again
+    EXPECT_EQ(d.f.query().value("descricao").toString(), QStringLiteral("Botija")); // newest first again
     EXPECT_FALSE(d.f.db().inTransaction());
-    EXPECT_EQ(TfInsert::insertStatement(),
-              QStringLiteral(" Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita,  despesa) "
-                             "Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita,  :despesa) "));
+    EXPECT_EQ(
+        TfInsert::insertStatement(),
+        QStringLiteral(" Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita,  despesa) "
+                       "Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita,  :despesa) "));
 }
 
 TEST(TfInsert, BadAmountsAndRefusedRowsStoreNothing)
@@ -117,12 +120,14 @@ TEST(TfInsert, BadAmountsAndRefusedRowsStoreNothing)
     };
     for (const Case& c : cases) {
         DialogFixture d;
-        d.fill(QStringLiteral("Casa"), QStringLiteral("Luz"), QString::fromUtf8(c.receita), QStringLiteral("0"));
+        d.fill(QStringLiteral("Casa"), QStringLiteral("Luz"), QString::fromUtf8(c.receita),
+               QStringLiteral("0"));
         d.child<QLineEdit>("edtDescricao")->setText(QString::fromUtf8(c.descricao));
         DialogRecorder boxes;
         d.dialog->ActionSaveExecute();
         ASSERT_EQ(boxes.count(), 1) << c.receita;
-        EXPECT_TRUE(boxes.requests()[0].text.contains(QString::fromUtf8(c.message))) << boxes.requests()[0].text.toStdString();
+        EXPECT_TRUE(boxes.requests()[0].text.contains(QString::fromUtf8(c.message)))
+            << boxes.requests()[0].text.toStdString();
         EXPECT_EQ(d.f.rowCount(), 2) << c.receita;
         EXPECT_FALSE(d.f.db().inTransaction());
         EXPECT_EQ(d.f.query().recordCount(), 2) << "the list is loaded again after a failed save";

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -20,7 +20,10 @@ using ledger::TfMovements;
 
 namespace {
 
-kit::Currency money(const char* text) { return LedgerFixture::money(text); }
+kit::Currency money(const char* text)
+{
+    return LedgerFixture::money(text);
+}
 
 struct PageFixture
 {
@@ -37,7 +40,10 @@ struct PageFixture
         page->show();
         QApplication::setActiveWindow(page.get());
     }
-    template <typename T = QWidget> T* child(const char* name) { return page->findChild<T*>(QLatin1String(name)); }
+    template <typename T = QWidget> T* child(const char* name)
+    {
+        return page->findChild<T*>(QLatin1String(name));
+    }
     bool enabled(const char* button) { return child(button)->isEnabled(); }
     void click(const char* button) { child<QToolButton>(button)->click(); }
     QString lastBox() const { return boxes->count() ? boxes->requests().back().text : QString(); }
@@ -68,7 +74,7 @@ TEST(TfMovements, FirstShowingLoadsNewestFirstWithTheCurrentBalance)
     EXPECT_EQ(p.child<QToolButton>("LMDsbCalcSaldo")->toolTip(), QStringLiteral("saldo"));
     EXPECT_EQ(p.child<QToolButton>("LMDsbCalcSaldo")->statusTip(), QStringLiteral("actualizar o saldo"));
     EXPECT_FALSE(p.child("LMDsbAlert")->isVisible());
-    p.page->TimerStatusTimer();  // reads the lock keys; off without a keyboard
+    p.page->TimerStatusTimer(); // reads the lock keys; off without a keyboard
     EXPECT_EQ(p.page->statusText(3), QStringLiteral("NUM"));
     EXPECT_EQ(p.page->statusText(4), QStringLiteral("CAPS"));
 }
@@ -91,18 +97,19 @@ TEST(TfMovements, UpdateTheBalanceWalksFromTheClickedMovement)
 {
     PageFixture p;
     addThree(p.f);
-    const int added = p.f.add("2023-12-31", "", "50", "", QStringLiteral("Novo antigo"));  // entered late
+    const int added = p.f.add("2023-12-31", "", "50", "", QStringLiteral("Novo antigo")); // entered late
     p.open();
     QSignalSpy busy(p.page.get(), &TfMovements::busyChanged);
     bool controlsBlocked = false;
     QObject::connect(p.page.get(), &TfMovements::busyChanged, [&](bool on) {
         if (on)
-            controlsBlocked = !p.child("LMDDBNavigator")->isEnabled() && !p.child("JvEditSearch")->isEnabled() &&
-                              !p.child("LMDGroupBox")->isVisible() && p.page->isBusy();
+            controlsBlocked = !p.child("LMDDBNavigator")->isEnabled() &&
+                              !p.child("JvEditSearch")->isEnabled() && !p.child("LMDGroupBox")->isVisible() &&
+                              p.page->isBusy();
     });
     // The late movement has the highest ID: clicking it leaves the mark; clicking the older
     // movement lowers it so the walk covers the late one.
-    p.page->JvDBGridCellClick(2);  // rows newest first: Reembolso, Luz, Novo antigo, Saldo inicial
+    p.page->JvDBGridCellClick(2); // rows newest first: Reembolso, Luz, Novo antigo, Saldo inicial
     EXPECT_EQ(p.page->iNum, 4);
     p.page->JvDBGridCellClick(1);
     EXPECT_EQ(p.page->iNum, 2);
@@ -143,11 +150,13 @@ TEST(TfMovements, DeleteRefusesTheStartRecordAsksAndRebalances)
     PageFixture p;
     addThree(p.f);
     p.open();
-    p.f.query().last();  // the start record
+    p.f.query().last(); // the start record
     p.click("LMDsbDelete");
     ASSERT_EQ(p.boxes->count(), 1);
     EXPECT_EQ(p.boxes->requests()[0].kind, kit::DialogKind::Warning);
-    EXPECT_EQ(p.lastBox(), QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
+    EXPECT_EQ(
+        p.lastBox(),
+        QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
     EXPECT_EQ(p.f.rowCount(), 3);
 
     // No behaves as Cancel: the list is reloaded and "Cancelar" disabled.
@@ -187,7 +196,8 @@ TEST(TfMovements, SearchFindsLiterallyAndTotalsSumTheWholeAccount)
     search->setText(QStringLiteral("luz"));
     search->setFocus();
     QTest::keyClick(search, Qt::Key_Return);
-    EXPECT_TRUE(p.lastBox().startsWith(QString::fromUtf8("Resultado da pesquisa:\nencontrado(s) 2 registos com o texto\n luz")));
+    EXPECT_TRUE(p.lastBox().startsWith(
+        QString::fromUtf8("Resultado da pesquisa:\nencontrado(s) 2 registos com o texto\n luz")));
     EXPECT_EQ(p.f.query().recordCount(), 2);
     EXPECT_TRUE(p.enabled("LMDsbSeeAll"));
     EXPECT_TRUE(p.enabled("LMDsbTotal"));
@@ -242,8 +252,8 @@ TEST(TfMovements, EditorsWriteAmountsWithAComma)
     receita->selectAll();
     QTest::keyClicks(receita, QStringLiteral("12,5.0"));
     EXPECT_EQ(receita->text(), QStringLiteral("12,50"));
-    EXPECT_EQ(p.page->iNum, 3);  // editing the newest (ID 3) keeps the mark
-    QTest::keyClick(receita, Qt::Key_Return);  // Enter moves on as Tab does
+    EXPECT_EQ(p.page->iNum, 3);               // editing the newest (ID 3) keeps the mark
+    QTest::keyClick(receita, Qt::Key_Return); // Enter moves on as Tab does
     EXPECT_EQ(QApplication::focusWidget(), p.child("DBDespesa"));
     p.f.query().postPending();
     EXPECT_EQ(p.f.rowCount(QStringLiteral("where ID = 3 and receita = 125000")), 1);
@@ -276,9 +286,10 @@ TEST(TfMovements, AlertButtonAppearsOverUpdateTheBalance)
     auto* alert = p.page->findChild<ledger::DesktopAlert*>();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->header(), QStringLiteral("Antes de clicar na Actualização do Saldo:"));
-    EXPECT_EQ(alert->text(), QString::fromUtf8(" \nColoque, na grade, o cursor do rato no primeiro movimento que inseriu "
-                                               "ou alterou nesta sessão.\nNão precisa de actualizar o saldo desde o "
-                                               "início."));
+    EXPECT_EQ(alert->text(),
+              QString::fromUtf8(" \nColoque, na grade, o cursor do rato no primeiro movimento que inseriu "
+                                "ou alterou nesta sessão.\nNão precisa de actualizar o saldo desde o "
+                                "início."));
 }
 
 TEST(TfMovements, GridShowsThePagesColumnsAndColours)
@@ -294,7 +305,7 @@ TEST(TfMovements, GridShowsThePagesColumnsAndColours)
     auto colour = [&](int row, const char* field) {
         return model->index(row, column(field)).data(Qt::ForegroundRole).value<QColor>();
     };
-    EXPECT_EQ(colour(0, "saldo"), QColor(0, 0, 255));  // exactly 0 is blue
+    EXPECT_EQ(colour(0, "saldo"), QColor(0, 0, 255)); // exactly 0 is blue
     EXPECT_EQ(colour(1, "saldo"), QColor(255, 0, 0));
     EXPECT_EQ(colour(0, "receita"), QColor(0, 128, 0));
     EXPECT_EQ(colour(0, "despesa"), QColor(255, 0, 255));
@@ -304,7 +315,8 @@ TEST(TfMovements, GridShowsThePagesColumnsAndColours)
     const char* order[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
     for (int visual = 1; visual < 7; ++visual)
         EXPECT_LT(header->visualIndex(column(order[visual - 1])), header->visualIndex(column(order[visual])));
-    EXPECT_EQ(model->headerData(column("descricao"), Qt::Horizontal).toString(), QString::fromUtf8("Descrição"));
+    EXPECT_EQ(model->headerData(column("descricao"), Qt::Horizontal).toString(),
+              QString::fromUtf8("Descrição"));
 }
 
 TEST(TfMovements, NewMovementDialogOpensBelowAndRightOfTheWindowCorner)

@@ -7,7 +7,10 @@
 using ledger::TotalsWalk;
 
 namespace {
-kit::Currency money(const char* text) { return LedgerFixture::money(text); }
+kit::Currency money(const char* text)
+{
+    return LedgerFixture::money(text);
+}
 
 void search(LedgerFixture& f, const QString& text)
 {
@@ -25,8 +28,8 @@ TEST(TotalsWalk, SearchCountsTheFoundRowsButSumsTheWholeAccount)
     f.add("1900-01-01", "100", "", "100", QStringLiteral("Saldo inicial"));
     f.add("2024-01-01", "", "20.5", "", QStringLiteral("Luz janeiro"));
     f.add("2024-02-01", "", "19.5", "", QStringLiteral("luz fevereiro"));
-    f.add("2024-02-02", "3", "1", "", QStringLiteral("Troca"));      // both amounts count
-    f.add("2024-02-03", "-4", "-6", "", QStringLiteral("Acerto"));   // negatives add nothing
+    f.add("2024-02-02", "3", "1", "", QStringLiteral("Troca"));    // both amounts count
+    f.add("2024-02-03", "-4", "-6", "", QStringLiteral("Acerto")); // negatives add nothing
     f.add("2024-02-04", "", "", "", QStringLiteral("Nada"));
     search(f, QStringLiteral("luz"));
     ASSERT_EQ(f.query().recordCount(), 2);
@@ -36,7 +39,7 @@ TEST(TotalsWalk, SearchCountsTheFoundRowsButSumsTheWholeAccount)
     EXPECT_EQ(result.income, money("103"));
     EXPECT_EQ(result.expense, money("41"));
     EXPECT_EQ(result.balance(), money("62"));
-    EXPECT_EQ(f.query().recordCount(), 6);  // the full list again, newest first
+    EXPECT_EQ(f.query().recordCount(), 6); // the full list again, newest first
     EXPECT_EQ(f.query().value("descricao").toString(), QStringLiteral("Nada"));
 }
 
@@ -48,8 +51,8 @@ TEST(TotalsWalk, FewerThanTwoRowsDoNothing)
     search(f, QStringLiteral("Luz"));
     int hooks = 0;
     TotalsWalk walk(f.query());
-    walk.setHooks({[&] { ++hooks; }, [&](int) { ++hooks; }, [&](int) { ++hooks; }, [&] { ++hooks; },
-                   [&] { ++hooks; }});
+    walk.setHooks(
+        {[&] { ++hooks; }, [&](int) { ++hooks; }, [&](int) { ++hooks; }, [&] { ++hooks; }, [&] { ++hooks; }});
     EXPECT_FALSE(walk.run().ran);
     EXPECT_EQ(hooks, 0);
     EXPECT_EQ(f.query().recordCount(), 1);
@@ -72,8 +75,9 @@ TEST(MovementSearch, FindsAwkwardTextsLiterally)
         int found;
     };
     const Case cases[] = {
-        {"50%", 1}, {"_", 1}, {"conta_luz", 1}, {"O'Neil", 1}, {"o'neil", 1}, {"\\docs", 1},
-        {"%", 1},   {"'", 1}, {"desconto", 2},  {"zzz", 0},    {"' or 1=1 --", 0}, {"[a-z]", 1}, {"[", 1},
+        {"50%", 1},         {"_", 1},     {"conta_luz", 1}, {"O'Neil", 1},   {"o'neil", 1},
+        {"\\docs", 1},      {"%", 1},     {"'", 1},         {"desconto", 2}, {"zzz", 0},
+        {"' or 1=1 --", 0}, {"[a-z]", 1}, {"[", 1},
     };
     for (const Case& c : cases) {
         search(f, QString::fromUtf8(c.text));

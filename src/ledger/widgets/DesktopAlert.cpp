@@ -40,8 +40,14 @@ DesktopAlert* DesktopAlert::popup(QWidget* over, const QString& header, const QS
     return alert;
 }
 
-QString DesktopAlert::header() const { return m_header->text(); }
+QString DesktopAlert::header() const
+{
+    return m_header->text();
+}
 
-QString DesktopAlert::text() const { return m_text->text(); }
+QString DesktopAlert::text() const
+{
+    return m_text->text();
+}
 
 } // namespace ledger

@@ -15,7 +15,8 @@ public:
     DesktopAlert(const QString& header, const QString& text, QWidget* parent = nullptr);
 
     // Shows the alert centred on `over` (or on the screen) for `milliseconds`.
-    static DesktopAlert* popup(QWidget* over, const QString& header, const QString& text, int milliseconds = 7000);
+    static DesktopAlert* popup(QWidget* over, const QString& header, const QString& text,
+                               int milliseconds = 7000);
 
     QString header() const;
     QString text() const;

@@ -1,7 +1,6 @@
 #include "ledger/widgets/KeyboardLocks.h"
 
 #include <QGuiApplication>
-
 #include <dlfcn.h>
 
 namespace ledger {
@@ -18,7 +17,8 @@ GetIndicatorState resolveIndicatorState()
 {
     static GetIndicatorState function = [] {
         void* library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
-        return library ? reinterpret_cast<GetIndicatorState>(dlsym(library, "XkbGetIndicatorState")) : nullptr;
+        return library ? reinterpret_cast<GetIndicatorState>(dlsym(library, "XkbGetIndicatorState"))
+                       : nullptr;
     }();
     return function;
 }
@@ -44,8 +44,14 @@ unsigned KeyboardLocks::indicatorState()
     return state;
 }
 
-bool KeyboardLocks::numLock() { return indicatorState() & NumLockIndicator; }
+bool KeyboardLocks::numLock()
+{
+    return indicatorState() & NumLockIndicator;
+}
 
-bool KeyboardLocks::capsLock() { return indicatorState() & CapsLockIndicator; }
+bool KeyboardLocks::capsLock()
+{
+    return indicatorState() & CapsLockIndicator;
+}
 
 } // namespace ledger

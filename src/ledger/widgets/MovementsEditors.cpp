@@ -1,9 +1,9 @@
 #include "ledger/widgets/MovementsEditors.h"
 
 #include "kit/DataSet.h"
+#include "kit/widgets/DataSetNavigator.h"
 #include "kit/widgets/DateFieldEdit.h"
 #include "kit/widgets/FieldEdit.h"
-#include "kit/widgets/DataSetNavigator.h"
 #include "kit/widgets/LookupFieldBox.h"
 
 #include <QCalendarWidget>
@@ -11,8 +11,8 @@
 
 namespace ledger {
 
-MovementsEditors MovementsEditors::create(kit::DataSet& query, kit::DataSet* categorias, kit::DataSet* rubricas,
-                                          QWidget* parent)
+MovementsEditors MovementsEditors::create(kit::DataSet& query, kit::DataSet* categorias,
+                                          kit::DataSet* rubricas, QWidget* parent)
 {
     MovementsEditors editors;
     auto* date = new kit::DateFieldEdit(parent);
@@ -28,8 +28,8 @@ MovementsEditors MovementsEditors::create(kit::DataSet& query, kit::DataSet* cat
     editors.categoria = categoria;
     auto* rubrica = new kit::LookupFieldBox(parent);
     rubrica->setObjectName(QStringLiteral("JvDBLookupComboRub"));
-    rubrica->bind(&query, QStringLiteral("rubrica"), QStringLiteral("iRubrica"), rubricas, QStringLiteral("PK"),
-                  QStringLiteral("Rubrica"));
+    rubrica->bind(&query, QStringLiteral("rubrica"), QStringLiteral("iRubrica"), rubricas,
+                  QStringLiteral("PK"), QStringLiteral("Rubrica"));
     editors.rubrica = rubrica;
 
     auto field = [&](const char* name, const char* column) {

@@ -19,7 +19,11 @@ public:
     bool isMarked() const { return m_marked; }
     void setOwnerDrawn(bool ownerDrawn);
     bool isOwnerDrawn() const { return m_ownerDrawn; }
-    void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; update(); }
+    void setAlignment(Qt::Alignment alignment)
+    {
+        m_alignment = alignment;
+        update();
+    }
 
     QSize sizeHint() const override;
 

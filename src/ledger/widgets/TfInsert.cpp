@@ -36,7 +36,8 @@ int keyOfName(const kit::DataSet& table, const QString& nameField, const QString
 } // namespace
 
 TfInsert::TfInsert(kit::DataSet& query, kit::DataSet& categories, kit::DataSet& items, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       m_query(query), m_categories(categories), m_items(items)
 {
     setObjectName(QStringLiteral("fInsert"));
@@ -55,8 +56,9 @@ TfInsert::TfInsert(TDtMod& module, QWidget* parent)
 
 QString TfInsert::insertStatement()
 {
-    return QStringLiteral(" Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita,  despesa) "
-                          "Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita,  :despesa) ");
+    return QStringLiteral(
+        " Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita,  despesa) "
+        "Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita,  :despesa) ");
 }
 
 void TfInsert::buildControls()

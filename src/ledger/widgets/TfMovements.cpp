@@ -2,6 +2,8 @@
 
 #include "kit/DataSet.h"
 #include "kit/Database.h"
+#include "kit/widgets/DataSetGrid.h"
+#include "kit/widgets/DataSetModel.h"
 #include "kit/widgets/Dialogs.h"
 #include "ledger/BalanceWalk.h"
 #include "ledger/LedgerMessages.h"
@@ -13,8 +15,6 @@
 #include "ledger/widgets/DesktopAlert.h"
 #include "ledger/widgets/KeyboardLocks.h"
 #include "ledger/widgets/MovementsEditors.h"
-#include "kit/widgets/DataSetGrid.h"
-#include "kit/widgets/DataSetModel.h"
 #include "ledger/widgets/StatusPanel.h"
 #include "ledger/widgets/TfInsert.h"
 #include "store/widgets/TDtMod.h"
@@ -38,7 +38,10 @@
 namespace ledger {
 namespace {
 
-QString msg(int index) { return LedgerMessages::text(index); }
+QString msg(int index)
+{
+    return LedgerMessages::text(index);
+}
 
 QToolButton* commandButton(const char* name, QWidget* parent)
 {
@@ -91,11 +94,14 @@ TfMovements::TfMovements(const Sources& sources, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TfMovements::TfMovements(TDtMod& module, QWidget* parent) : TfMovements(sourcesOf(module), parent) {}
+TfMovements::TfMovements(TDtMod& module, QWidget* parent) : TfMovements(sourcesOf(module), parent)
+{
+}
 
 TfMovements::Sources TfMovements::sourcesOf(TDtMod& module)
 {
-    return {module.ADOqryConta, module.ADOCategorias, module.ADORubricas, module.ADOCategories, module.ADOItems};
+    return {module.ADOqryConta, module.ADOCategorias, module.ADORubricas, module.ADOCategories,
+            module.ADOItems};
 }
 
 TfMovements::~TfMovements()
@@ -131,7 +137,8 @@ QWidget* TfMovements::buildEditors()
     auto* box = new QWidget(LMDGroupBox);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    MovementsEditors editors = MovementsEditors::create(m_query, m_sources.categorias, m_sources.rubricas, box);
+    MovementsEditors editors =
+        MovementsEditors::create(m_query, m_sources.categorias, m_sources.rubricas, box);
     JvDBDateEdit = editors.date;
     JvDBLookupComboCat = editors.categoria;
     JvDBLookupComboRub = editors.rubrica;
@@ -159,8 +166,8 @@ QWidget* TfMovements::buildEditors()
     bold.setBold(true);
     JvlblSaldoActual->setFont(bold);
 
-    const QList<QWidget*> editorsInOrder = {JvDBDateEdit, JvDBLookupComboCat, JvlblNote,  JvDBLookupComboRub,
-                                            DBDescricao,  DBReceita,          DBDespesa,  DBSaldo};
+    const QList<QWidget*> editorsInOrder = {JvDBDateEdit, JvDBLookupComboCat, JvlblNote, JvDBLookupComboRub,
+                                            DBDescricao,  DBReceita,          DBDespesa, DBSaldo};
     for (int i = 0; i < editorsInOrder.size(); ++i) {
         auto* caption = new QLabel(box);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -260,7 +267,8 @@ void TfMovements::buildGrid(QVBoxLayout* layout)
     layout->addStretch(0);
 
     connect(&m_query, &kit::DataSet::reloaded, this, &TfMovements::arrangeColumns);
-    connect(JvDBGrid, &QTableView::clicked, this, [this](const QModelIndex& index) { JvDBGridCellClick(index.row()); });
+    connect(JvDBGrid, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { JvDBGridCellClick(index.row()); });
     arrangeColumns();
 }
 
@@ -339,9 +347,9 @@ void TfMovements::setHint(QAbstractButton* button, const QString& hint)
 
 void TfMovements::retranslate()
 {
-    JvlblMoves->setText(
-        tr("Insira ou modifique os movimentos da sua conta corrente. No final,  clique em 'Actualizar o saldo'."));
-    const QStringList captions = {tr("Data:"),      tr("Categoria:"), QString(),        tr("Rubrica:"),
+    JvlblMoves->setText(tr("Insira ou modifique os movimentos da sua conta corrente. No final,  clique em "
+                           "'Actualizar o saldo'."));
+    const QStringList captions = {tr("Data:"),      tr("Categoria:"), QString(),      tr("Rubrica:"),
                                   tr("Descrição:"), tr("Receita:"),   tr("Despesa:"), tr("Saldo na data:")};
     for (int i = 0; i < m_editorCaptions.size(); ++i)
         m_editorCaptions[i]->setText(captions.value(i));
@@ -366,19 +374,19 @@ void TfMovements::retranslate()
     setHint(LMDsbPrint, tr("imprimir|imprimir movimentos"));
     m_navigatorCaption->setText(tr("Percorrer os movimentos:"));
     m_searchCaption->setText(tr("Pesquisar na conta corrente o texto:"));
-    MovementsEditors::setNavigatorHints(LMDDBNavigator, {tr("último|último registo"), tr("seguinte|registo seguinte"),
-                                                         tr("anterior|registo anterior"),
-                                                         tr("primeiro|primeiro registo")});
-    MovementsEditors::setCalendarHints(JvDBDateEdit, {tr("Ano anterior"), tr("Mês anterior"), tr("Mês seguinte"),
-                                                      tr("Ano seguinte")});
+    MovementsEditors::setNavigatorHints(LMDDBNavigator,
+                                        {tr("último|último registo"), tr("seguinte|registo seguinte"),
+                                         tr("anterior|registo anterior"), tr("primeiro|primeiro registo")});
+    MovementsEditors::setCalendarHints(
+        JvDBDateEdit, {tr("Ano anterior"), tr("Mês anterior"), tr("Mês seguinte"), tr("Ano seguinte")});
     const QStringList titles = {tr("Data"),    tr("Categoria"), tr("Rubrica"), tr("Descrição"),
                                 tr("Receita"), tr("Despesa"),   tr("Saldo")};
     const char* fields[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
     for (int i = 0; i < titles.size(); ++i)
         JvDBGrid->dataSetModel()->setTitle(QLatin1String(fields[i]), titles[i]);
     if (m_shown)
-        m_panels[2]->setText(msg(m_panels[2]->isMarked() ? LedgerMessages::WithChanges
-                                                         : LedgerMessages::WithoutChanges));
+        m_panels[2]->setText(
+            msg(m_panels[2]->isMarked() ? LedgerMessages::WithChanges : LedgerMessages::WithoutChanges));
 }
 
 void TfMovements::changeEvent(QEvent* event)
@@ -440,7 +448,8 @@ void TfMovements::ShowSaldoActual()
     palette.setColor(QPalette::WindowText, negative ? QColor(255, 0, 0) : QColor(0, 0, 0));
     JvlblSaldoActual->setPalette(palette);
     if (negative)
-        kit::Dialogs::information(this, msg(LedgerMessages::Information), msg(LedgerMessages::NegativeBalance));
+        kit::Dialogs::information(this, msg(LedgerMessages::Information),
+                                  msg(LedgerMessages::NegativeBalance));
 }
 
 void TfMovements::StartChrono()
@@ -572,7 +581,7 @@ void TfMovements::LMDsbDeleteClick()
     }
     iNum = id;
     const kit::Currency amount = LedgerTexts::deletionAmount(m_query.currency(QStringLiteral("receita")),
-                                                            m_query.currency(QStringLiteral("despesa")));
+                                                             m_query.currency(QStringLiteral("despesa")));
     const QString question =
         LedgerTexts::deleteQuestion(m_query.value(QStringLiteral("descricao")).toString(), amount);
     if (!kit::Dialogs::question(this, msg(LedgerMessages::Confirmation), question)) {
@@ -743,7 +752,8 @@ void TfMovements::LMDsbProcurarClick()
         m_query.close();
         m_query.clearParameters();
         m_query.setSql(MovementSearch::statement());
-        m_query.setParameter(QString::fromLatin1(MovementSearch::ParameterName), MovementSearch::pattern(text));
+        m_query.setParameter(QString::fromLatin1(MovementSearch::ParameterName),
+                             MovementSearch::pattern(text));
         m_query.open();
         m_query.first();
         kit::Dialogs::information(this, msg(LedgerMessages::Information),

@@ -19,7 +19,7 @@ class TDtMod;
 namespace kit {
 class DataSet;
 class DataSetGrid;
-}
+} // namespace kit
 
 namespace ledger {
 
@@ -35,10 +35,10 @@ class TfMovements : public QWidget
 public:
     struct Sources
     {
-        kit::DataSet* query = nullptr;       // the shared account query
-        kit::DataSet* categorias = nullptr;  // lookup lists of the editors
+        kit::DataSet* query = nullptr;      // the shared account query
+        kit::DataSet* categorias = nullptr; // lookup lists of the editors
         kit::DataSet* rubricas = nullptr;
-        kit::DataSet* categories = nullptr;  // pick lists of the new-movement dialog
+        kit::DataSet* categories = nullptr; // pick lists of the new-movement dialog
         kit::DataSet* items = nullptr;
     };
 
