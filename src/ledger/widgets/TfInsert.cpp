@@ -161,8 +161,17 @@ void TfInsert::FormShow()
 {
     iCat = -1;
     iRub = -1;
-    LedgerQueries::reloadChronological(m_query);
-    m_query.last();
+    try {
+        // The pick lists open with the catalogue connection; open them if nothing has yet.
+        for (kit::DataSet* list : {&m_categories, &m_items}) {
+            if (!list->isActive())
+                list->open();
+        }
+        LedgerQueries::reloadChronological(m_query);
+        m_query.last();
+    } catch (const std::exception& error) {
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+    }
     const QSignalBlocker block(m_categoria);
     m_categoria->clear();
     const int names = m_categories.fieldIndex(QStringLiteral("Category"));
