@@ -1,0 +1,68 @@
+#pragma once
+
+#include "kit/Currency.h"
+#include "ledger/WalkHooks.h"
+
+#include <QString>
+#include <optional>
+
+struct sqlite3_stmt;
+
+namespace kit {
+class DataSet;
+class Database;
+} // namespace kit
+
+namespace ledger {
+
+// Recomputes the stored balances: walks the account oldest first from the movement just
+// before the start mark and writes each later balance as the previous one plus the income
+// minus the expense. The writes go in transactions committed every little while and on an
+// error, so a walk cut short keeps a consistent prefix of new balances.
+class BalanceWalk
+{
+public:
+    struct Result
+    {
+        bool ran = false;             // false when the account holds fewer than two movements
+        int written = 0;              // balances rewritten
+        int rowCount = 0;             // rows of the account: the next start mark
+        std::optional<QString> error; // the text of the error that ended the walk early
+    };
+
+    BalanceWalk(kit::DataSet& query, kit::Database& database);
+
+    void setHooks(WalkHooks hooks) { m_hooks = std::move(hooks); }
+    // Commits are checked when events are serviced, so the interval is at least that one.
+    void setCommitIntervalMs(int ms) { m_commitIntervalMs = ms; }
+    void setServiceIntervalMs(int ms) { m_serviceIntervalMs = ms; }
+
+    // Errors before the walk itself (reading the account) propagate after the page was
+    // restored; errors while walking end the walk and are returned in the result. The query
+    // is left newest first on its first row in both cases when it can be reloaded.
+    Result run(int startMark);
+
+    // The balance of the newest movement; expects the query newest first. Empty counts 0.
+    static kit::Currency currentBalance(kit::DataSet& query);
+    // The progress range of a walk: never below 1, even when deleted IDs leave gaps.
+    static int progressMaximum(int rowCount, int startMark);
+
+    static constexpr qint64 StartRecordId = 1;
+
+private:
+    int accountRowCount();
+    void walk(int startMark, Result& result);
+    std::optional<qint64> baseRow(qint64 id);
+    kit::Currency savedBalance(qint64 id);
+    kit::Currency firstBalance();
+    void askStoreToChange(qint64 id);
+    void writeRows(sqlite3_stmt* read, kit::Currency balance, Result& result, int maximum);
+
+    kit::DataSet& m_query;
+    kit::Database& m_database;
+    WalkHooks m_hooks;
+    int m_commitIntervalMs = 500;
+    int m_serviceIntervalMs = 25;
+};
+
+} // namespace ledger

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ledger {
+
+// The description search of the movements page. The typed text is never part of the
+// statement: it is bound as a parameter and its wildcard characters ("%", "_" and the "["
+// of a character set) are escaped, so every text is found as it was typed.
+class MovementSearch
+{
+public:
+    static constexpr const char* ParameterName = "texto";
+    static constexpr QChar EscapeChar = u'\\';
+
+    static QString condition();
+    // The statement of the page's list: matches newest first.
+    static QStringList statement();
+    // "%" + the text with its wildcards escaped + "%".
+    static QString pattern(const QString& searchText);
+};
+
+} // namespace ledger

@@ -1,0 +1,36 @@
+#include "ledger/widgets/AmountEditFilter.h"
+
+#include "ledger/AmountKeyFilter.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace ledger {
+
+void AmountEditFilter::install(QLineEdit* editor)
+{
+    editor->installEventFilter(new AmountEditFilter(editor));
+}
+
+bool AmountEditFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!editor || key->text().isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    QString remaining = editor->text();
+    if (editor->hasSelectedText())
+        remaining.remove(editor->selectionStart(), editor->selectedText().size());
+    for (QChar c : key->text()) {
+        if (!AmountKeyFilter::accepts(remaining, c))
+            return true;
+        remaining += c;
+    }
+    return false;
+}
+
+} // namespace ledger

@@ -1,0 +1,314 @@
+#include "ledger/widgets/TfInsert.h"
+
+#include "kit/DataSet.h"
+#include "kit/Database.h"
+#include "kit/DatabaseError.h"
+#include "kit/widgets/Dialogs.h"
+#include "ledger/LedgerQueries.h"
+#include "ledger/widgets/AmountEditFilter.h"
+#include "store/widgets/TDtMod.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ledger {
+namespace {
+
+// The key of the row whose name is exactly `name`: a name that merely begins another one
+// (a short rubric name and a longer one) must not take the longer one's key.
+int keyOfName(const kit::DataSet& table, const QString& nameField, const QString& name)
+{
+    const int nameColumn = table.fieldIndex(nameField);
+    const int keyColumn = table.fieldIndex(QStringLiteral("PK"));
+    for (int row = 0; row < table.recordCount(); ++row) {
+        if (table.valueAt(row, nameColumn).toString() == name)
+            return table.valueAt(row, keyColumn).toInt();
+    }
+    return -1;
+}
+
+} // namespace
+
+TfInsert::TfInsert(kit::DataSet& query, kit::DataSet& categories, kit::DataSet& items, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_query(query), m_categories(categories), m_items(items)
+{
+    setObjectName(QStringLiteral("fInsert"));
+    setModal(true);
+    buildControls();
+    retranslate();
+    m_descricao->setText(tr("[descrição]"));
+    setFixedSize(sizeHint().expandedTo(QSize(470, 250)));
+    updateActions();
+}
+
+TfInsert::TfInsert(TDtMod& module, QWidget* parent)
+    : TfInsert(*module.ADOqryConta, *module.ADOCategories, *module.ADOItems, parent)
+{
+}
+
+QString TfInsert::insertStatement()
+{
+    return QStringLiteral(
+        " Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita,  despesa) "
+        "Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita,  :despesa) ");
+}
+
+void TfInsert::buildControls()
+{
+    auto* grid = new QGridLayout;
+    auto addRow = [&](int row, QWidget* editor) {
+        auto* caption = new QLabel(this);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_captions << caption;
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(editor, row, 1);
+    };
+    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date->setObjectName(QStringLiteral("JvDateEdit"));
+    m_date->setCalendarPopup(true);
+    if (locale().language() == QLocale::C)
+        m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    m_categoria = new QComboBox(this);
+    m_categoria->setObjectName(QStringLiteral("cbCategoria"));
+    m_categoria->setEditable(true);
+    m_categoria->setInsertPolicy(QComboBox::NoInsert);
+    m_rubrica = new QComboBox(this);
+    m_rubrica->setObjectName(QStringLiteral("cbRubrica"));
+    m_rubrica->setEditable(true);
+    m_rubrica->setInsertPolicy(QComboBox::NoInsert);
+    m_descricao = new QLineEdit(this);
+    m_descricao->setObjectName(QStringLiteral("edtDescricao"));
+    m_descricao->setMaxLength(100);
+    m_receita = new QLineEdit(QStringLiteral("0"), this);
+    m_receita->setObjectName(QStringLiteral("edtReceita"));
+    m_despesa = new QLineEdit(QStringLiteral("0"), this);
+    m_despesa->setObjectName(QStringLiteral("edtDespesa"));
+    for (QLineEdit* amount : {m_receita, m_despesa}) {
+        amount->setAlignment(Qt::AlignRight);
+        AmountEditFilter::install(amount);
+    }
+    addRow(0, m_date);
+    addRow(1, m_categoria);
+    addRow(2, m_rubrica);
+    addRow(3, m_descricao);
+    addRow(4, m_receita);
+    addRow(5, m_despesa);
+    grid->setColumnStretch(1, 1);
+
+    auto* buttons = new QVBoxLayout;
+    m_save = new QPushButton(this);
+    m_save->setObjectName(QStringLiteral("sbSave"));
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("sbCancel"));
+    m_exit = new QPushButton(this);
+    m_exit->setObjectName(QStringLiteral("sbExit"));
+    for (QPushButton* button : {m_save, m_cancel, m_exit}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+
+    connect(m_categoria, &QComboBox::currentTextChanged, this, [this] { cbCategoriaChange(); });
+    connect(m_categoria, &QComboBox::activated, this, &TfInsert::cbCategoriaClick);
+    connect(m_rubrica, &QComboBox::activated, this, &TfInsert::cbRubricaClick);
+    connect(m_rubrica, &QComboBox::currentTextChanged, this, [this] { updateActions(); });
+    connect(m_save, &QPushButton::clicked, this, &TfInsert::ActionSaveExecute);
+    connect(m_cancel, &QPushButton::clicked, this, &TfInsert::ActionCancelExecute);
+    connect(m_exit, &QPushButton::clicked, this, &TfInsert::ActionExitExecute);
+}
+
+void TfInsert::retranslate()
+{
+    setWindowTitle(tr("Corvanta - Inserir movimento da conta"));
+    const QStringList captions = {tr("Data:"),      tr("Categoria:"), tr("Rubrica:"),
+                                  tr("Descrição:"), tr("Receita:"),   tr("Despesa:")};
+    for (int i = 0; i < m_captions.size(); ++i)
+        m_captions[i]->setText(captions[i]);
+    m_save->setText(tr("Guardar"));
+    m_cancel->setText(tr("Cancelar"));
+    m_exit->setText(tr("Sair"));
+}
+
+void TfInsert::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TfInsert::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TfInsert::FormShow()
+{
+    iCat = -1;
+    iRub = -1;
+    try {
+        // The pick lists open with the catalogue connection; open them if nothing has yet.
+        for (kit::DataSet* list : {&m_categories, &m_items}) {
+            if (!list->isActive())
+                list->open();
+        }
+        LedgerQueries::reloadChronological(m_query);
+        m_query.last();
+    } catch (const std::exception& error) {
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+    }
+    const QSignalBlocker block(m_categoria);
+    m_categoria->clear();
+    const int names = m_categories.fieldIndex(QStringLiteral("Category"));
+    for (int row = 0; row < m_categories.recordCount(); ++row)
+        m_categoria->addItem(m_categories.valueAt(row, names).toString());
+    m_categoria->setCurrentIndex(-1);
+    m_categoria->setEditText(QString());
+    cbCategoriaChange();
+}
+
+int TfInsert::selectedIndex(const QComboBox* box) const
+{
+    const int index = box->currentIndex();
+    return index >= 0 && box->itemText(index) == box->currentText() ? index : -1;
+}
+
+void TfInsert::cbCategoriaChange()
+{
+    const QSignalBlocker block(m_rubrica);
+    m_rubrica->clear();
+    const int selected = selectedIndex(m_categoria);
+    if (selected >= 0) {
+        const QString category = m_categoria->itemText(selected);
+        const int categoryColumn = m_items.fieldIndex(QStringLiteral("Category"));
+        const int itemColumn = m_items.fieldIndex(QStringLiteral("Item"));
+        for (int row = 0; row < m_items.recordCount(); ++row) {
+            if (m_items.valueAt(row, categoryColumn).toString() == category)
+                m_rubrica->addItem(m_items.valueAt(row, itemColumn).toString());
+        }
+    }
+    m_rubrica->setCurrentIndex(-1);
+    m_rubrica->setEditText(QString());
+    updateActions();
+}
+
+void TfInsert::cbCategoriaClick(int index)
+{
+    if (index >= 0)
+        iCat = keyOfName(m_categories, QStringLiteral("Category"), m_categoria->itemText(index));
+    updateActions();
+}
+
+void TfInsert::cbRubricaClick(int index)
+{
+    if (index >= 0)
+        iRub = keyOfName(m_items, QStringLiteral("Item"), m_rubrica->itemText(index));
+    updateActions();
+}
+
+void TfInsert::updateActions()
+{
+    const bool both = selectedIndex(m_categoria) >= 0 && selectedIndex(m_rubrica) >= 0;
+    m_save->setEnabled(both);
+    m_cancel->setEnabled(both);
+}
+
+void TfInsert::ActionSaveExecute()
+{
+    // Everything is read before the store is touched, so bad input loses nothing.
+    const QDate date = m_date->date();
+    const auto receita = kit::ParseAmount(m_receita->text());
+    const auto despesa = kit::ParseAmount(m_despesa->text());
+    QString problem;
+    if (!date.isValid())
+        problem = tr("'%1' não é uma data válida.").arg(m_date->text());
+    else if (!receita)
+        problem = tr("'%1' não é um montante válido.").arg(m_receita->text());
+    else if (!despesa)
+        problem = tr("'%1' não é um montante válido.").arg(m_despesa->text());
+    if (!problem.isEmpty()) {
+        kit::Dialogs::standardError(this, problem);
+        return;
+    }
+    try {
+        store(date, *receita, *despesa);
+    } catch (const std::exception& error) {
+        reloadDisplayQuietly();
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TfInsert::store(const QDate& date, kit::Currency receita, kit::Currency despesa)
+{
+    LedgerQueries::reloadChronological(m_query);
+    m_query.last();
+    kit::Database& account = *m_query.database();
+    account.beginTransaction();
+    try {
+        m_query.close();
+        m_query.clearParameters();
+        m_query.setSql({insertStatement()});
+        m_query.setParameter(QStringLiteral("data"), date);
+        m_query.setParameter(QStringLiteral("iCategoria"), iCat);
+        m_query.setParameter(QStringLiteral("iRubrica"), iRub);
+        m_query.setParameter(QStringLiteral("descricao"), m_descricao->text());
+        m_query.setParameter(QStringLiteral("receita"), QVariant::fromValue(receita));
+        m_query.setParameter(QStringLiteral("despesa"), QVariant::fromValue(despesa));
+        m_query.execSql();
+        account.commit();
+    } catch (...) {
+        account.rollback();
+        throw;
+    }
+    LedgerQueries::reloadDisplay(m_query);
+}
+
+void TfInsert::reloadDisplayQuietly()
+{
+    try {
+        LedgerQueries::reloadDisplay(m_query);
+    } catch (const std::exception&) {
+        // The save's own error is the one the user needs to see.
+    }
+}
+
+void TfInsert::ActionCancelExecute()
+{
+    m_date->setDate(QDate::currentDate());
+    {
+        // The rubric list keeps its items: only the selections go.
+        const QSignalBlocker block(m_categoria);
+        m_categoria->setCurrentIndex(-1);
+        m_categoria->setEditText(QString());
+    }
+    m_rubrica->setCurrentIndex(-1);
+    m_rubrica->setEditText(QString());
+    m_descricao->setText(QStringLiteral("[descrição]"));
+    m_receita->setText(QStringLiteral("0.0"));
+    m_despesa->setText(QStringLiteral("0.0"));
+    iCat = -1;
+    iRub = -1;
+    updateActions();
+}
+
+void TfInsert::ActionExitExecute()
+{
+    close();
+}
+
+} // namespace ledger

@@ -1,0 +1,162 @@
+#include "ledger/LedgerFixture.h"
+#include "ledger/widgets/TfInsert.h"
+#include "support/DialogRecorder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using ledger::TfInsert;
+
+namespace {
+
+struct DialogFixture
+{
+    LedgerFixture f;
+    std::unique_ptr<TfInsert> dialog;
+
+    DialogFixture()
+    {
+        f.add("1900-01-01", "", "", "0", QStringLiteral("Saldo inicial"));
+        f.add("2024-01-01", "", "5", "-5", QStringLiteral("Renda"));
+        f.openCatalogue();
+        f.openDisplay();
+        dialog = std::make_unique<TfInsert>(f.query(), f.categories(), f.items());
+        dialog->show();
+    }
+    template <typename T> T* child(const char* name) { return dialog->findChild<T*>(QLatin1String(name)); }
+    QComboBox* categoria() { return child<QComboBox>("cbCategoria"); }
+    QComboBox* rubrica() { return child<QComboBox>("cbRubrica"); }
+    QPushButton* save() { return child<QPushButton>("sbSave"); }
+
+    void choose(QComboBox* box, const QString& text)
+    {
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    void fill(const QString& category, const QString& rubric, const QString& receita, const QString& despesa)
+    {
+        choose(categoria(), category);
+        choose(rubrica(), rubric);
+        child<QLineEdit>("edtReceita")->setText(receita);
+        child<QLineEdit>("edtDespesa")->setText(despesa);
+    }
+};
+
+} // namespace
+
+TEST(TfInsert, ShowsTheCategoriesAndListsTheChosenCategorysRubrics)
+{
+    DialogFixture d;
+    EXPECT_EQ(d.dialog->windowTitle(), QStringLiteral("Corvanta - Inserir movimento da conta"));
+    EXPECT_EQ(d.categoria()->count(), 3);
+    EXPECT_EQ(d.categoria()->currentIndex(), -1);
+    EXPECT_EQ(d.rubrica()->count(), 0);
+    EXPECT_FALSE(d.save()->isEnabled());
+    EXPECT_EQ(d.f.query().value("descricao").toString(),
+              QStringLiteral("Renda")); // oldest first, on the newest
+
+    d.choose(d.categoria(), QStringLiteral("Casa"));
+    EXPECT_EQ(d.rubrica()->count(), 3);
+    d.choose(d.categoria(), QStringLiteral("Lazer"));
+    ASSERT_EQ(d.rubrica()->count(), 2);
+    EXPECT_EQ(d.rubrica()->itemText(0), QStringLiteral("Gastronomia"));
+    EXPECT_EQ(d.rubrica()->currentIndex(), -1);
+    EXPECT_FALSE(d.save()->isEnabled());
+    d.choose(d.rubrica(), QStringLiteral("Gas"));
+    EXPECT_TRUE(d.save()->isEnabled());
+    EXPECT_EQ(d.dialog->iCat, 3);
+    EXPECT_EQ(d.dialog->iRub, 5); // the whole name, not the first name beginning with it
+
+    d.categoria()->setEditText(QStringLiteral("Cas")); // typed text that names no category
+    EXPECT_EQ(d.rubrica()->count(), 0);
+    EXPECT_FALSE(d.save()->isEnabled());
+}
+
+TEST(TfInsert, SavesTheMovementTwiceWithoutBalanceAndStaysOpen)
+{
+    DialogFixture d;
+    d.fill(QStringLiteral("Lazer"), QStringLiteral("Gas"), QStringLiteral("12,50"), QStringLiteral("0.5"));
+    d.child<QDateEdit>("JvDateEdit")->setDate(QDate(2024, 2, 29));
+    d.child<QLineEdit>("edtDescricao")->setText(QStringLiteral("Botija"));
+    DialogRecorder boxes;
+    d.dialog->ActionSaveExecute();
+    d.dialog->ActionSaveExecute();
+    EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(
+        d.f.rowCount(QStringLiteral("where descricao = 'Botija' and data = '2024-02-29' and iCategoria = 3 "
+                                    "and iRubrica = 5 and receita = 125000 and despesa = 5000 "
+                                    "and saldo is null")),
+        2);
+    EXPECT_TRUE(d.dialog->isVisible());
+    EXPECT_EQ(d.child<QLineEdit>("edtReceita")->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(d.f.query().recordCount(), 4);
+    EXPECT_EQ(d.f.query().value("descricao").toString(), QStringLiteral("Botija")); // newest first again
+    EXPECT_FALSE(d.f.db().inTransaction());
+    EXPECT_EQ(
+        TfInsert::insertStatement(),
+        QStringLiteral(" Insert into conta (  data,  iCategoria,  iRubrica,  descricao,  receita,  despesa) "
+                       "Values(:data,  :iCategoria,  :iRubrica,  :descricao,  :receita,  :despesa) "));
+}
+
+TEST(TfInsert, BadAmountsAndRefusedRowsStoreNothing)
+{
+    struct Case
+    {
+        const char* receita;
+        const char* descricao;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "x", "'' não é um montante válido."},
+        {"1.2.3", "x", "'1.2.3' não é um montante válido."},
+        {"1,000.50", "x", "'1,000.50' não é um montante válido."},
+        {"5", "boom", "the store refused the movement"},
+    };
+    for (const Case& c : cases) {
+        DialogFixture d;
+        d.fill(QStringLiteral("Casa"), QStringLiteral("Luz"), QString::fromUtf8(c.receita),
+               QStringLiteral("0"));
+        d.child<QLineEdit>("edtDescricao")->setText(QString::fromUtf8(c.descricao));
+        DialogRecorder boxes;
+        d.dialog->ActionSaveExecute();
+        ASSERT_EQ(boxes.count(), 1) << c.receita;
+        EXPECT_TRUE(boxes.requests()[0].text.contains(QString::fromUtf8(c.message)))
+            << boxes.requests()[0].text.toStdString();
+        EXPECT_EQ(d.f.rowCount(), 2) << c.receita;
+        EXPECT_FALSE(d.f.db().inTransaction());
+        EXPECT_EQ(d.f.query().recordCount(), 2) << "the list is loaded again after a failed save";
+        EXPECT_EQ(d.child<QLineEdit>("edtReceita")->text(), QString::fromUtf8(c.receita));
+    }
+}
+
+TEST(TfInsert, CancelClearsTheFormButKeepsTheRubricList)
+{
+    DialogFixture d;
+    d.fill(QStringLiteral("Casa"), QStringLiteral("Luz"), QStringLiteral("3"), QStringLiteral("4"));
+    d.dialog->ActionCancelExecute();
+    EXPECT_EQ(d.dialog->iCat, -1);
+    EXPECT_EQ(d.dialog->iRub, -1);
+    EXPECT_EQ(d.categoria()->currentIndex(), -1);
+    EXPECT_EQ(d.rubrica()->count(), 3);
+    EXPECT_EQ(d.rubrica()->currentIndex(), -1);
+    EXPECT_EQ(d.child<QLineEdit>("edtDescricao")->text(), QString::fromUtf8("[descrição]"));
+    EXPECT_EQ(d.child<QLineEdit>("edtReceita")->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(d.child<QDateEdit>("JvDateEdit")->date(), QDate::currentDate());
+    EXPECT_FALSE(d.child<QPushButton>("sbCancel")->isEnabled());
+}
+
+TEST(TfInsert, AmountEditorsTakeOneSeparator)
+{
+    DialogFixture d;
+    auto* receita = d.child<QLineEdit>("edtReceita");
+    receita->clear();
+    receita->setFocus();
+    QTest::keyClicks(receita, QStringLiteral("-12,5.0a"));
+    EXPECT_EQ(receita->text(), QStringLiteral("12,50"));
+}
