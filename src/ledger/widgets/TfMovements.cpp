@@ -257,7 +257,7 @@ void TfMovements::buildGrid(QVBoxLayout* layout)
     JvDBGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     JvDBGrid->setShowGrid(true);
     JvDBGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    JvDBGrid->horizontalHeader()->setStretchLastSection(true);
+    JvDBGrid->horizontalHeader()->setStretchLastSection(false);
     for (const char* hidden : {"ID", "iCategoria", "iRubrica"})
         JvDBGrid->setFieldHidden(QLatin1String(hidden), true);
     JvDBGrid->setDataSet(&m_query);
@@ -273,17 +273,24 @@ void TfMovements::buildGrid(QVBoxLayout* layout)
 }
 
 // The grid shows the movement's columns in the page's order; the key columns stay hidden.
+// The description takes what the others leave, so every column fits without a horizontal
+// scroll bar.
 void TfMovements::arrangeColumns()
 {
     const char* order[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
-    const int widths[] = {90, 120, 140, 230, 95, 95, 100};
+    const int widths[] = {80, 105, 115, 0, 92, 92, 100};
     QHeaderView* header = JvDBGrid->horizontalHeader();
     for (int visual = 0; visual < 7; ++visual) {
         const int logical = m_query.fieldIndex(QLatin1String(order[visual]));
         if (logical < 0 || logical >= header->count())
             continue;
         header->moveSection(header->visualIndex(logical), visual);
-        JvDBGrid->setColumnWidth(logical, widths[visual]);
+        if (widths[visual] == 0) {
+            header->setSectionResizeMode(logical, QHeaderView::Stretch);
+        } else {
+            header->setSectionResizeMode(logical, QHeaderView::Interactive);
+            JvDBGrid->setColumnWidth(logical, widths[visual]);
+        }
     }
 }
 

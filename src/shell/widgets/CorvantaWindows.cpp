@@ -1,5 +1,6 @@
 #include "shell/widgets/CorvantaWindows.h"
 
+#include "ledger/widgets/TfMovements.h"
 #include "store/TDtMod.h"
 #include "ui/widgets/TfMainMenu.h"
 
@@ -28,6 +29,11 @@ void CorvantaWindows::createMainWindow()
 void CorvantaWindows::createPages()
 {
     // Pages that are not built yet stay empty in the page area.
+    auto* movements = new ledger::TfMovements(*m_dataModule);
+    QObject::connect(movements, &ledger::TfMovements::busyChanged, m_mainMenu.get(),
+                     &ui::TfMainMenu::setPageBusy);
+    m_mainMenu->setPage(ui::TfMainMenu::Page::Movements, movements);
+    m_pages.emplace_back(movements);
 }
 
 QWidget* CorvantaWindows::mainWindow() const { return m_mainMenu.get(); }

@@ -429,9 +429,16 @@ void TfMainMenu::showEvent(QShowEvent* event)
     FormShow();
 }
 
+void TfMainMenu::setPageBusy(bool busy)
+{
+    m_pageBusy = busy;
+    if (auto* column = findChild<QWidget*>(QStringLiteral("navigationContent")))
+        column->setEnabled(!busy);
+}
+
 void TfMainMenu::closeEvent(QCloseEvent* event)
 {
-    if (FormCloseQuery())
+    if (!m_pageBusy && FormCloseQuery())
         event->accept();
     else
         event->ignore();

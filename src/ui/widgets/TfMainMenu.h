@@ -66,6 +66,11 @@ public:
     void showPage(Page page);
 
     void ShowSlideNotice();
+
+    // While a page walks the shared query (a balance update, the totals) nothing may switch
+    // pages or close the window: the navigation column is disabled and a close is refused.
+    void setPageBusy(bool busy);
+    bool isPageBusy() const { return m_pageBusy; }
     void RewriteCatalogue();
 
     // The language actions: execute (confirm, rewrite, restart) and update (enabled rule).
@@ -109,6 +114,7 @@ private:
     std::optional<Page> m_currentPage;
     std::optional<NavItem> m_titleItem; // the item last chosen; none before the first
     bool m_formShown = false;
+    bool m_pageBusy = false;
 
     PagePanel* m_efPanel = nullptr;
     NavigationGroup* m_barIntroducao = nullptr;
