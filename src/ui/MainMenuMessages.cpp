@@ -95,9 +95,6 @@ constexpr std::array<const char*, MainMenuMessages::Count> sources = {
     QT_TRANSLATE_NOOP("ui::TfMainMenu", "Metro"),
 };
 
-// Number of rubrics of each category 1 to 13, in key order.
-constexpr std::array<int, MainMenuMessages::CategoryCount> rubricsPerCategory = {6, 6, 3, 3, 3, 10, 3,
-                                                                                 2, 4, 6, 5, 3, 3};
 
 } // namespace
 
@@ -115,17 +112,6 @@ QString MainMenuMessages::entry(int index)
     if (index < 0 || index >= Count)
         return {};
     return QCoreApplication::translate("ui::TfMainMenu", sources[static_cast<size_t>(index)]);
-}
-
-int MainMenuMessages::categoryOfRubric(int rubricKey)
-{
-    int last = 0;
-    for (int category = 1; category <= CategoryCount; ++category) {
-        last += rubricsPerCategory[static_cast<size_t>(category - 1)];
-        if (rubricKey >= 1 && rubricKey <= last)
-            return category;
-    }
-    return 0;
 }
 
 QString MainMenuMessages::languageCaption(int language)

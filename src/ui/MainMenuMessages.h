@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/Catalogue.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,10 @@ class MainMenuMessages
 {
 public:
     static constexpr int Count = 84;
-    static constexpr int FirstCategory = 14;
-    static constexpr int FirstRubric = 27;
-    static constexpr int CategoryCount = 13;
-    static constexpr int RubricCount = 57;
+    static constexpr int FirstCategory = store::Catalogue::FirstCategoryEntry;
+    static constexpr int FirstRubric = store::Catalogue::FirstRubricEntry;
+    static constexpr int CategoryCount = store::Catalogue::CategoryCount;
+    static constexpr int RubricCount = store::Catalogue::RubricCount;
 
     enum Entry {
         Informacao = 0,
@@ -38,7 +40,7 @@ public:
     static QString categoryName(int key) { return entry(FirstCategory - 1 + key); }
     static QString rubricName(int key) { return entry(FirstRubric - 1 + key); }
     // The category key of each rubric key; rubrics run through the categories in order.
-    static int categoryOfRubric(int rubricKey);
+    static int categoryOfRubric(int rubricKey) { return store::Catalogue::categoryOfRubric(rubricKey); }
 
     // Fixed texts, written in the language they offer; never translated with the window.
     static QString languageCaption(int language);

@@ -2,6 +2,7 @@
 
 #include "kit/DataSet.h"
 #include "kit/Database.h"
+#include "kit/widgets/WaitCursor.h"
 #include "kit/widgets/DataSetGrid.h"
 #include "kit/widgets/DataSetModel.h"
 #include "kit/widgets/Dialogs.h"
@@ -52,16 +53,6 @@ QToolButton* commandButton(const char* name, QWidget* parent)
     button->setMinimumHeight(24);
     return button;
 }
-
-// Keeps the page's wait cursor balanced whatever way a command ends.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 } // namespace
 
@@ -592,12 +583,12 @@ void TfMovements::LMDsbDeleteClick()
     const QString question =
         LedgerTexts::deleteQuestion(m_query.value(QStringLiteral("descricao")).toString(), amount);
     if (!kit::Dialogs::question(this, msg(LedgerMessages::Confirmation), question)) {
-        BusyCursor busy;
+        kit::WaitCursor busy;
         LMDsbCancelClick();
         return;
     }
     try {
-        BusyCursor busy;
+        kit::WaitCursor busy;
         m_query.cancel();
         m_query.remove();
         m_query.refresh();

@@ -11,7 +11,7 @@
 #include "ui/widgets/NavigationGroup.h"
 #include "ui/widgets/PagePanel.h"
 #include "ui/widgets/TfMSN.h"
-#include "ui/widgets/WaitCursor.h"
+#include "kit/widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -297,7 +297,7 @@ void TfMainMenu::JvXPBarCloseItems0Click()
 
 void TfMainMenu::showPage(Page page)
 {
-    WaitCursor wait;
+    kit::WaitCursor wait;
     try {
         applyItemStates(page);
         if (page == Page::Movements)
@@ -392,7 +392,7 @@ void TfMainMenu::RewriteCatalogue()
     const QStringList names = LMDStrList();
     std::optional<QString> failure;
     {
-        WaitCursor wait;
+        kit::WaitCursor wait;
         try {
             failure = m_services.rewriteCatalogueTables([&names](int index) { return names.value(index); });
         } catch (const std::exception& error) {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace ui {
+namespace kit {
 
 // The application-wide wait cursor for the life of the object, restored on every way out.
 class WaitCursor
@@ -14,4 +14,4 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-} // namespace ui
+} // namespace kit
