@@ -832,6 +832,10 @@ void DataSet::setValue(const QString& field, const QVariant& value)
         fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
     if (index >= static_cast<int>(m_columns.size()))
         fail(QStringLiteral("The field %1 is computed and cannot be set.").arg(field));
+    // The key says which stored row a save goes to; the store never changes it.
+    if (m_state == State::Edit && index == fieldIndex(m_keyField))
+        fail(QStringLiteral("%1: the field %2 identifies the row and cannot be changed.")
+                 .arg(describe(), m_columns[static_cast<std::size_t>(index)].name()));
     const auto i = static_cast<std::size_t>(index);
     m_pending[i] = convertForField(m_columns[i], value);
     m_pendingChanged[i] = true;

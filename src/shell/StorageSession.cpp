@@ -164,6 +164,12 @@ void StorageSession::openDatabases()
     QFile marker(markerPath());
     if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(QStringLiteral("Cannot create \"%1\": %2").arg(markerPath(), marker.errorString()));
+    // The databases reach the disk at every commit; the marker must be there before them, or
+    // after a power cut the next start would take the copies for stale and overwrite them.
+    if (::fsync(marker.handle()) != 0)
+        fail(QStringLiteral("Cannot write \"%1\": %2").arg(markerPath(), systemError()));
+    syncFolder(workingFolder());
+    syncFolder(m_programFolder); // a freshly made Data itself
 }
 
 void StorageSession::decipher(Role role)

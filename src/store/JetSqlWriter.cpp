@@ -21,9 +21,14 @@ bool isDayLiteral(const JetExpr& e)
     return e.kind == JetExpr::Kind::Date && !e.dateHasTime;
 }
 
+// Stored texts of one day are "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS"; "~" sorts after all of
+// them, so it ends the last day of the calendar, which has no following day to stop before.
+const QString AfterEveryTime = QStringLiteral("~");
+
 QString nextDay(const QString& iso)
 {
-    return QDate::fromString(iso, Qt::ISODate).addDays(1).toString(Qt::ISODate);
+    const QDate next = QDate::fromString(iso, Qt::ISODate).addDays(1);
+    return next.isValid() && next.year() <= 9999 ? next.toString(Qt::ISODate) : iso + AfterEveryTime;
 }
 
 QString mirrored(const QString& op)
@@ -239,7 +244,8 @@ QString JetSqlWriter::dayAfter(const JetExpr& day) const
 {
     if (day.kind == JetExpr::Kind::Date)
         return quoteText(nextDay(day.text));
-    return QStringLiteral("date(") + expr(day) + QStringLiteral(", '+1 day')");
+    const QString e = expr(day);
+    return QStringLiteral("coalesce(date(%1, '+1 day'), date(%1) || '%2')").arg(e, AfterEveryTime);
 }
 
 } // namespace store

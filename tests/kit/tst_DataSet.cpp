@@ -494,3 +494,23 @@ TEST_F(DataSetTest, SavingARowDeletedMeanwhileIsAnErrorThatKeepsTheEdit)
     EXPECT_EQ(query->state(), DataSet::State::Edit);
     EXPECT_EQ(query->value(QStringLiteral("descricao")).toString(), QStringLiteral("typed by the user"));
 }
+
+// The key names the row a later save goes to: a snapshot that took a key the store never got
+// would send the next change of that row to another movement.
+TEST_F(DataSetTest, TheKeyOfAnEditedRowCannotBeChanged)
+{
+    auto query = accountQuery(QStringLiteral("order by ID"));
+    query->open();
+    ASSERT_TRUE(query->locate(QStringLiteral("ID"), 2));
+    query->edit();
+    EXPECT_THROW(query->setValue(QStringLiteral("id"), 3), DatabaseError);
+    query->setValue(QStringLiteral("descricao"), QStringLiteral("first change"));
+    query->post();
+    EXPECT_EQ(query->value(QStringLiteral("ID")).toLongLong(), 2);
+
+    query->edit();
+    query->setValue(QStringLiteral("descricao"), QStringLiteral("second change"));
+    query->post();
+    EXPECT_EQ(stored(2, QStringLiteral("descricao")).toString(), QStringLiteral("second change"));
+    EXPECT_EQ(stored(3, QStringLiteral("descricao")).toString(), QStringLiteral("O'Brien 50% off"));
+}

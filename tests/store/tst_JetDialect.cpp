@@ -157,6 +157,30 @@ TEST_F(JetFixture, DateParametersCountWholeDays)
         QList<int>({1, 2, 3}));
 }
 
+// A period that ends on the last day a date picker offers ("everything from 2021 on") has no
+// following day to stop before; it must still reach every movement up to it.
+TEST_F(JetFixture, APeriodEndingOnTheLastDayOfTheCalendarKeepsItsRows)
+{
+    const struct
+    {
+        const char* name;
+        QStringList lines;
+        QList<int> expected;
+    } cases[] = {
+        {"between literals", {"select * from conta where data between #01/01/2021# and #31/12/9999#"}, {8}},
+        {"up to and including", {"select * from conta where data <= #31/12/9999# and ID > 6"}, {7, 8}},
+        {"equal", {"select * from conta where data = #31/12/9999#"}, {}},
+        {"after the last day", {"select * from conta where data > #31/12/9999#"}, {}},
+        {"between parameters", {"select * from conta where data between :first and :last order by ID"}, {8}},
+        {"parameter upper bound", {"select * from conta where data <= :last and ID > 6 order by ID"}, {7, 8}},
+        {"after a parameter day", {"select * from conta where data > :last"}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ids(c.lines, {{"first", QStringLiteral("2021-01-01")}, {"last", QStringLiteral("9999-12-31")}}),
+                  c.expected)
+            << c.name;
+}
+
 TEST_F(JetFixture, TheInsertOfTheNewMovementDialogWrites)
 {
     const QString insert =
