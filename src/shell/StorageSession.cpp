@@ -257,8 +257,14 @@ void StorageSession::writeBackOne(Role role)
         fail(QStringLiteral("Cannot create a temporary file beside \"%1\": %2")
                  .arg(storage, temporary.errorString()));
     kit::CipherDevice(source, temporary, keyText(role));
-    if (!temporary.flush() || ::fsync(temporary.handle()) != 0)
+    // The file's own error text names the cause (a full disk, say); errno may be stale by now.
+    if (!temporary.flush())
+        fail(QStringLiteral("Cannot write \"%1\": %2").arg(temporary.fileName(), temporary.errorString()));
+    if (::fsync(temporary.handle()) != 0)
         fail(QStringLiteral("Cannot write \"%1\": %2").arg(temporary.fileName(), systemError()));
+    // The replacement keeps the access the user gave the old file; a new one stays private.
+    if (QFileInfo::exists(storage))
+        temporary.setPermissions(QFile::permissions(storage));
     if (::rename(QFile::encodeName(temporary.fileName()).constData(),
                  QFile::encodeName(storage).constData()) != 0)
         fail(QStringLiteral("Cannot replace \"%1\": %2").arg(storage, systemError()));

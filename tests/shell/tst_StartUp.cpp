@@ -55,6 +55,9 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     m_folder.makeDatabases();
     m_folder.makeSettings(SavedSettings);
     const QByteArray catalogueBefore = ProgramFolder::read(m_folder.storage(Role::Catalogue));
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther;
+    QFile::setPermissions(m_folder.storage(Role::Account), shared);
     QString rowsWhileRunning;
     closeWhileRunning([&](FakeProgramWindows& w) {
         EXPECT_TRUE(w.mainWindow()->isVisible());
@@ -79,6 +82,8 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     EXPECT_EQ(ProgramFolder::read(m_folder.decipher(Role::Settings)),
               QByteArray("[WALLET]\r\nHeight=700\r\nLeft=70\r\nTop=80\r\nWidth=991\r\nAL=2\r\n"));
     EXPECT_TRUE(m_folder.entries("*.tmp").isEmpty());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    EXPECT_EQ(QFile::permissions(m_folder.storage(Role::Account)) & others, others) << "the user's access is kept";
     EXPECT_EQ(QApplication::applicationDisplayName(), "Corvanta");
     EXPECT_TRUE(qApp->styleSheet().contains("Tablet Light"));
 }
