@@ -80,6 +80,9 @@ Run moduleRead(const QString& folder, const QStringList& lines)
 
 int main(int argc, char** argv)
 {
+    // The data module shows message boxes, so it needs a GUI application; no window appears.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     double worst = 0;
     for (int movements : {100000, 1000000}) {
