@@ -338,3 +338,13 @@ TEST(TfMovements, NewMovementDialogOpensBelowAndRightOfTheWindowCorner)
     EXPECT_EQ(p.f.query().recNo(), 2);
     EXPECT_EQ(p.f.query().value("descricao").toString(), QStringLiteral("Reembolso"));
 }
+
+TEST(TfMovements, TotalsLeaveTheCurrentBalanceShown)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.open();
+    p.click("LMDsbTotal");
+    ASSERT_EQ(p.boxes->count(), 1);
+    EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
+}

@@ -599,15 +599,17 @@ void TfMovements::LMDsbDeleteClick()
     }
 }
 
-WalkHooks TfMovements::walkHooks(bool stopOwnerDrawing)
+// Only the balance walk empties the current balance (it shows the new one at the end) and
+// stops the owner drawing; the totals leave both as they are.
+WalkHooks TfMovements::walkHooks(bool balanceWalk)
 {
     WalkHooks hooks;
-    hooks.started = [this, stopOwnerDrawing] {
+    hooks.started = [this, balanceWalk] {
         LMDGroupBox->hide();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        JvlblSaldoActual->clear();
         StartChrono();
-        if (stopOwnerDrawing) {
+        if (balanceWalk) {
+            JvlblSaldoActual->clear();
             for (StatusPanel* panel : m_panels)
                 panel->setOwnerDrawn(false);
         }

@@ -105,7 +105,7 @@ private:
     void postInsertedRow();
     void showBrowseState();
     bool handleEnterAsTab(QObject* watched, QEvent* event);
-    WalkHooks walkHooks(bool stopOwnerDrawing);
+    WalkHooks walkHooks(bool balanceWalk);
     void setBusy(bool busy);
     void showProgressCaption(int maximum);
     void setProgress(int position);
