@@ -348,3 +348,26 @@ TEST(TfMovements, TotalsLeaveTheCurrentBalanceShown)
     ASSERT_EQ(p.boxes->count(), 1);
     EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
 }
+
+// Reloading the list drops what the editors hold; an edit typed but not yet written must reach
+// the store before "Ver todos" or the new-movement dialog reloads it.
+TEST(TfMovements, AnEditStillPendingIsWrittenBeforeTheListReloads)
+{
+    for (const char* button : {"LMDsbSeeAll", "LMDsbNew"}) {
+        PageFixture p;
+        addThree(p.f);
+        p.open();
+        auto* descricao = p.child<QLineEdit>("DBDescricao");
+        descricao->setFocus();
+        descricao->end(false);
+        QTest::keyClicks(descricao, QStringLiteral(" pago"));
+        ASSERT_EQ(p.f.query().state(), kit::DataSet::State::Edit) << button;
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        p.click(button);
+        EXPECT_EQ(p.f.rowCount(QStringLiteral("where ID = 3 and descricao = 'Reembolso pago'")), 1) << button;
+        EXPECT_EQ(p.boxes->count(), 0) << button;
+    }
+}

@@ -551,6 +551,13 @@ void TfMovements::JvDBGridCellClick(int row)
 
 void TfMovements::LMDsbNewClick()
 {
+    // The dialog reloads the list, which would drop an edit still pending in the editors.
+    try {
+        m_query.postPending();
+    } catch (const std::exception& error) {
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+        return;
+    }
     TfInsert dialog(m_query, *m_sources.categories, *m_sources.items, this);
     // Placed from the main window's corner, whatever page area holds this page.
     dialog.move(window()->pos() + QPoint(220, 60));
@@ -769,6 +776,9 @@ void TfMovements::LMDsbSeeAllClick()
     if (m_busy)
         return;
     try {
+        // Reloading drops an edit still pending in the editors: write it first, and keep the
+        // list as it is when the store refuses it.
+        m_query.postPending();
         ReloadMovements();
     } catch (const std::exception& error) {
         kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
