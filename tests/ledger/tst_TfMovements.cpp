@@ -371,3 +371,22 @@ TEST(TfMovements, AnEditStillPendingIsWrittenBeforeTheListReloads)
         EXPECT_EQ(p.boxes->count(), 0) << button;
     }
 }
+
+// A movement entered late with an older date lies before the base row that its ID names: its
+// deletion must still take its amount out of every later balance.
+TEST(TfMovements, DeletingALateEnteredOlderMovementRebalancesFromBeforeIt)
+{
+    PageFixture p;
+    p.f.add("1900-01-01", "100", "", "100", QStringLiteral("Saldo inicial"));
+    const int renda = p.f.add("2024-01-10", "", "10", "40", QStringLiteral("Renda"));
+    const int reembolso = p.f.add("2024-01-20", "5", "", "45", QStringLiteral("Reembolso"));
+    const int late = p.f.add("2024-01-05", "", "50", "50", QStringLiteral("Esquecido"));
+    p.open();
+    p.f.query().locate("ID", late);
+    p.boxes->answer(QMessageBox::Yes);
+    p.click("LMDsbDelete");
+    EXPECT_EQ(p.f.rowCount(), 3);
+    EXPECT_EQ(p.f.storedSaldo(renda), money("90"));
+    EXPECT_EQ(p.f.storedSaldo(reembolso), money("95"));
+    EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
+}

@@ -596,10 +596,12 @@ void TfMovements::LMDsbDeleteClick()
     }
     try {
         kit::WaitCursor busy;
+        kit::Database& account = *m_query.database();
+        const std::optional<qint64> previous = BalanceWalk::previousMovement(account, id);
         m_query.cancel();
         m_query.remove();
         m_query.refresh();
-        iNum = iNum - 1;
+        iNum = BalanceWalk::markCovering(account, iNum - 1, previous);
         CalcSaldo();
     } catch (const std::exception& error) {
         kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
