@@ -1,4 +1,6 @@
+#include "kit/LanguageDispatcher.h"
 #include "ledger/LedgerFixture.h"
+#include "ledger/LedgerMessages.h"
 #include "ledger/widgets/DesktopAlert.h"
 #include "ledger/widgets/TfMovements.h"
 #include "support/DialogRecorder.h"
@@ -389,4 +391,24 @@ TEST(TfMovements, DeletingALateEnteredOlderMovementRebalancesFromBeforeIt)
     EXPECT_EQ(p.f.storedSaldo(renda), money("90"));
     EXPECT_EQ(p.f.storedSaldo(reembolso), money("95"));
     EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
+}
+
+TEST(TfMovements, ChangesStateFitsItsPanelInEveryLanguage)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.open();
+    kit::LanguageDispatcher languages;
+    auto* panel = p.child<QFrame>("JvStatusBarPanel2");
+    for (int language = kit::LanguageDispatcher::Portuguese; language <= kit::LanguageDispatcher::Italian;
+         ++language) {
+        languages.setActiveLanguage(language);
+        QCoreApplication::processEvents(); // the language change reaches windows as a posted event
+        for (int message : {ledger::LedgerMessages::WithChanges, ledger::LedgerMessages::WithoutChanges}) {
+            const QString text = ledger::LedgerMessages::text(message);
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width() - 6)
+                << text.toStdString();
+        }
+    }
+    languages.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
 }

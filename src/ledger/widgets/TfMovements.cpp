@@ -311,7 +311,7 @@ void TfMovements::buildStatusBar(QVBoxLayout* layout)
     auto* row = new QHBoxLayout(JvStatusBar);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(2);
-    const int widths[] = {0, 220, 110, 50, 50, 30};
+    const int widths[] = {0, 220, ChangesPanelWidth, 50, 50, 30};
     for (int i = 0; i < 6; ++i) {
         auto* panel = new StatusPanel(JvStatusBar);
         panel->setObjectName(QStringLiteral("JvStatusBarPanel%1").arg(i));
@@ -382,9 +382,21 @@ void TfMovements::retranslate()
     const char* fields[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
     for (int i = 0; i < titles.size(); ++i)
         JvDBGrid->dataSetModel()->setTitle(QLatin1String(fields[i]), titles[i]);
+    fitChangesPanel();
     if (m_shown)
         m_panels[2]->setText(
             msg(m_panels[2]->isMarked() ? LedgerMessages::WithChanges : LedgerMessages::WithoutChanges));
+}
+
+// The changes state is far longer in some languages ("Sans modifications") than in Portuguese:
+// its panel grows to show it whole.
+void TfMovements::fitChangesPanel()
+{
+    const QFontMetrics metrics = m_panels[2]->fontMetrics();
+    int widest = 0;
+    for (int index : {LedgerMessages::WithChanges, LedgerMessages::WithoutChanges})
+        widest = std::max(widest, metrics.horizontalAdvance(msg(index)));
+    m_panels[2]->setFixedWidth(std::max(ChangesPanelWidth, widest + 16));
 }
 
 void TfMovements::changeEvent(QEvent* event)

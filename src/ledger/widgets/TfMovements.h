@@ -98,6 +98,7 @@ private:
     void arrangeColumns();
     QVariant cellColour(int row, int field) const;
     void retranslate();
+    void fitChangesPanel();
     void setHint(QAbstractButton* button, const QString& hint);
 
     void FormShow();
@@ -162,6 +163,7 @@ private:
     QList<StatusPanel*> m_panels;
     QProgressBar* JvProgressBar = nullptr;
     QPointer<QLabel> m_progressCaption;
+    static constexpr int ChangesPanelWidth = 110;
     int m_progressMaximum = 1;
     int m_serviceIntervalMs = 25;
 };
