@@ -412,3 +412,19 @@ TEST(TfMovements, ChangesStateFitsItsPanelInEveryLanguage)
     }
     languages.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
 }
+
+TEST(TfMovements, BalanceOnDateReadsAsMoney)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.f.add("2024-01-03", "", "1.2345", "", QStringLiteral("Sem saldo"));
+    p.open();
+    auto* saldo = p.child<QLineEdit>("DBSaldo");
+    EXPECT_TRUE(saldo->isReadOnly());
+    EXPECT_TRUE(saldo->text().isEmpty()); // a new movement has no balance yet
+    p.f.query().locate("ID", 3);
+    EXPECT_EQ(saldo->text(), money("95").format());
+    p.f.exec(QStringLiteral("update conta set saldo = -1234567 where ID = 3"));
+    p.f.query().refresh();
+    EXPECT_EQ(saldo->text(), money("-123.4567").format());
+}
