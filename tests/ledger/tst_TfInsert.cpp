@@ -168,3 +168,17 @@ TEST(TfInsert, AmountEditorsTakeOneSeparator)
     QApplication::sendEvent(receita, &del);
     EXPECT_EQ(receita->text(), QStringLiteral("2,50"));
 }
+
+TEST(TfInsert, DateEditorShowsTheRegionalFormatWithTheCentury)
+{
+    const QLocale before;
+    for (const QLocale& regional : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                    QLocale(QLocale::Portuguese, QLocale::Portugal), QLocale::c()}) {
+        QLocale::setDefault(regional);
+        DialogFixture d;
+        auto* date = d.child<QDateEdit>("JvDateEdit");
+        EXPECT_TRUE(date->displayFormat().contains(QStringLiteral("yyyy"))) << regional.name().toStdString();
+        EXPECT_EQ(date->date(), QDate::currentDate());
+    }
+    QLocale::setDefault(before);
+}
