@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>|alerta para a actualização</source>
-        <translation>|alert about updating the balance</translation>
+        <translation>|alerta para a actualização</translation>
     </message>
     <message>
         <source>pesquisar|pesquisar texto</source>

@@ -51,6 +51,38 @@ int BalanceWalk::progressMaximum(int rowCount, int startMark)
     return std::max(1, rowCount - startMark + 1);
 }
 
+std::optional<qint64> BalanceWalk::previousMovement(kit::Database& database, qint64 id)
+{
+    sqlite3_stmt* find = database.prepareCached(
+        QStringLiteral("select p.ID from conta p, conta m where m.ID = ? and (p.data, p.ID) < (m.data, m.ID) "
+                       "order by p.data DESC, p.ID DESC limit 1"));
+    sqlite3_bind_int64(find, 1, id);
+    const int rc = sqlite3_step(find);
+    const std::optional<qint64> previous =
+        rc == SQLITE_ROW ? std::optional<qint64>(sqlite3_column_int64(find, 0)) : std::nullopt;
+    sqlite3_reset(find);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw kit::DatabaseError(database.lastError().toStdString());
+    return previous;
+}
+
+int BalanceWalk::markCovering(kit::Database& database, int startMark, std::optional<qint64> previous)
+{
+    if (!previous)
+        return std::min(startMark, 1);
+    sqlite3_stmt* later = database.prepareCached(
+        QStringLiteral("select count(*) from conta b, conta p where b.ID = ? and p.ID = ? and "
+                       "(b.data, b.ID) > (p.data, p.ID)"));
+    sqlite3_bind_int64(later, 1, qint64(startMark) - 1);
+    sqlite3_bind_int64(later, 2, *previous);
+    const int rc = sqlite3_step(later);
+    const bool baseIsLater = rc == SQLITE_ROW && sqlite3_column_int(later, 0) > 0;
+    sqlite3_reset(later);
+    if (rc != SQLITE_ROW)
+        throw kit::DatabaseError(database.lastError().toStdString());
+    return baseIsLater ? int(*previous + 1) : startMark;
+}
+
 kit::Currency BalanceWalk::currentBalance(kit::DataSet& query)
 {
     if (!query.isActive() || query.recordCount() == 0)

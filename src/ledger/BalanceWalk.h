@@ -47,6 +47,14 @@ public:
     // The progress range of a walk: never below 1, even when deleted IDs leave gaps.
     static int progressMaximum(int rowCount, int startMark);
 
+    // The movement just before `id` oldest first, if any.
+    static std::optional<qint64> previousMovement(kit::Database& database, qint64 id);
+    // Lowers `startMark` when its base row lies after `previous` oldest first, so that the walk
+    // after a deletion also rewrites the movements between the deleted one and that base row
+    // (a movement entered late with an older date). No `previous` means the deleted movement
+    // was the earliest: the walk then starts from the beginning.
+    static int markCovering(kit::Database& database, int startMark, std::optional<qint64> previous);
+
     static constexpr qint64 StartRecordId = 1;
 
 private:

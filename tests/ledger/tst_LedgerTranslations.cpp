@@ -1,6 +1,7 @@
 #include "kit/LanguageDispatcher.h"
 #include "ledger/LedgerMessages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ TEST(LedgerTranslations, MessagesFollowTheActiveLanguage)
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::ErrorOccurred),
               QStringLiteral("An error occured  ="));
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Time), QStringLiteral("Time"));
+    // The English table has no text of its own for the update alert's hint.
+    EXPECT_EQ(QCoreApplication::translate(ledger::LedgerMessages::Context, "|alerta para a actualização"),
+              QString::fromUtf8("|alerta para a actualização"));
     languages.setActiveLanguage(kit::LanguageDispatcher::German);
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Processing),
               QStringLiteral("Verarbeitung,"));

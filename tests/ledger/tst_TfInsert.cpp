@@ -2,8 +2,10 @@
 #include "ledger/widgets/TfInsert.h"
 #include "support/DialogRecorder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -159,4 +161,24 @@ TEST(TfInsert, AmountEditorsTakeOneSeparator)
     receita->setFocus();
     QTest::keyClicks(receita, QStringLiteral("-12,5.0a"));
     EXPECT_EQ(receita->text(), QStringLiteral("12,50"));
+
+    // On X11 the Delete key carries the character 0x7f: it must still delete forward.
+    receita->setCursorPosition(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(receita, &del);
+    EXPECT_EQ(receita->text(), QStringLiteral("2,50"));
+}
+
+TEST(TfInsert, DateEditorShowsTheRegionalFormatWithTheCentury)
+{
+    const QLocale before;
+    for (const QLocale& regional : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                    QLocale(QLocale::Portuguese, QLocale::Portugal), QLocale::c()}) {
+        QLocale::setDefault(regional);
+        DialogFixture d;
+        auto* date = d.child<QDateEdit>("JvDateEdit");
+        EXPECT_TRUE(date->displayFormat().contains(QStringLiteral("yyyy"))) << regional.name().toStdString();
+        EXPECT_EQ(date->date(), QDate::currentDate());
+    }
+    QLocale::setDefault(before);
 }

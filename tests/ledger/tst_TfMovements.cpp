@@ -1,4 +1,6 @@
+#include "kit/LanguageDispatcher.h"
 #include "ledger/LedgerFixture.h"
+#include "ledger/LedgerMessages.h"
 #include "ledger/widgets/DesktopAlert.h"
 #include "ledger/widgets/TfMovements.h"
 #include "support/DialogRecorder.h"
@@ -337,4 +339,92 @@ TEST(TfMovements, NewMovementDialogOpensBelowAndRightOfTheWindowCorner)
     // The list stays oldest first, on the newest movement, until something reloads it.
     EXPECT_EQ(p.f.query().recNo(), 2);
     EXPECT_EQ(p.f.query().value("descricao").toString(), QStringLiteral("Reembolso"));
+}
+
+TEST(TfMovements, TotalsLeaveTheCurrentBalanceShown)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.open();
+    p.click("LMDsbTotal");
+    ASSERT_EQ(p.boxes->count(), 1);
+    EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
+}
+
+// Reloading the list drops what the editors hold; an edit typed but not yet written must reach
+// the store before "Ver todos" or the new-movement dialog reloads it.
+TEST(TfMovements, AnEditStillPendingIsWrittenBeforeTheListReloads)
+{
+    for (const char* button : {"LMDsbSeeAll", "LMDsbNew"}) {
+        PageFixture p;
+        addThree(p.f);
+        p.open();
+        auto* descricao = p.child<QLineEdit>("DBDescricao");
+        descricao->setFocus();
+        descricao->end(false);
+        QTest::keyClicks(descricao, QStringLiteral(" pago"));
+        ASSERT_EQ(p.f.query().state(), kit::DataSet::State::Edit) << button;
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        p.click(button);
+        EXPECT_EQ(p.f.rowCount(QStringLiteral("where ID = 3 and descricao = 'Reembolso pago'")), 1) << button;
+        EXPECT_EQ(p.boxes->count(), 0) << button;
+    }
+}
+
+// A movement entered late with an older date lies before the base row that its ID names: its
+// deletion must still take its amount out of every later balance.
+TEST(TfMovements, DeletingALateEnteredOlderMovementRebalancesFromBeforeIt)
+{
+    PageFixture p;
+    p.f.add("1900-01-01", "100", "", "100", QStringLiteral("Saldo inicial"));
+    const int renda = p.f.add("2024-01-10", "", "10", "40", QStringLiteral("Renda"));
+    const int reembolso = p.f.add("2024-01-20", "5", "", "45", QStringLiteral("Reembolso"));
+    const int late = p.f.add("2024-01-05", "", "50", "50", QStringLiteral("Esquecido"));
+    p.open();
+    p.f.query().locate("ID", late);
+    p.boxes->answer(QMessageBox::Yes);
+    p.click("LMDsbDelete");
+    EXPECT_EQ(p.f.rowCount(), 3);
+    EXPECT_EQ(p.f.storedSaldo(renda), money("90"));
+    EXPECT_EQ(p.f.storedSaldo(reembolso), money("95"));
+    EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
+}
+
+TEST(TfMovements, ChangesStateFitsItsPanelInEveryLanguage)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.open();
+    kit::LanguageDispatcher languages;
+    auto* panel = p.child<QFrame>("JvStatusBarPanel2");
+    for (int language = kit::LanguageDispatcher::Portuguese; language <= kit::LanguageDispatcher::Italian;
+         ++language) {
+        languages.setActiveLanguage(language);
+        QCoreApplication::processEvents(); // the language change reaches windows as a posted event
+        for (int message : {ledger::LedgerMessages::WithChanges, ledger::LedgerMessages::WithoutChanges}) {
+            const QString text = ledger::LedgerMessages::text(message);
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(text), panel->contentsRect().width() - 6)
+                << text.toStdString();
+        }
+    }
+    languages.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+}
+
+TEST(TfMovements, BalanceOnDateReadsAsMoney)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.f.add("2024-01-03", "", "1.2345", "", QStringLiteral("Sem saldo"));
+    p.open();
+    auto* saldo = p.child<QLineEdit>("DBSaldo");
+    EXPECT_TRUE(saldo->isReadOnly());
+    EXPECT_TRUE(saldo->text().isEmpty()); // a new movement has no balance yet
+    p.f.query().locate("ID", 3);
+    EXPECT_EQ(saldo->text(), money("95").format());
+    p.f.exec(QStringLiteral("update conta set saldo = -1234567 where ID = 3"));
+    p.f.query().refresh();
+    EXPECT_EQ(saldo->text(), money("-123.4567").format());
 }

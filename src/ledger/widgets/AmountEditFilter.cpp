@@ -22,6 +22,10 @@ bool AmountEditFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
+    // Delete and Escape carry a control character on some platforms; they edit or leave the
+    // box rather than type into it, so only typed characters are filtered.
+    if (!key->text().front().isPrint())
+        return false;
     QString remaining = editor->text();
     if (editor->hasSelectedText())
         remaining.remove(editor->selectionStart(), editor->selectedText().size());

@@ -1,5 +1,6 @@
 #include "ledger/widgets/MovementsEditors.h"
 
+#include "kit/Currency.h"
 #include "kit/DataSet.h"
 #include "kit/widgets/DataSetNavigator.h"
 #include "kit/widgets/DateFieldEdit.h"
@@ -7,6 +8,7 @@
 #include "kit/widgets/LookupFieldBox.h"
 
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace ledger {
@@ -42,8 +44,29 @@ MovementsEditors MovementsEditors::create(kit::DataSet& query, kit::DataSet* cat
     editors.descricao->setMaxLength(100);
     editors.receita = field("DBReceita", "receita");
     editors.despesa = field("DBDespesa", "despesa");
-    editors.saldo = field("DBSaldo", "saldo");
+    editors.saldo = balanceView(query, parent);
     return editors;
+}
+
+// The balance is never typed, so it reads as money like every other amount on screen rather
+// than as the plain figure that an amount editor offers for editing.
+QLineEdit* MovementsEditors::balanceView(kit::DataSet& query, QWidget* parent)
+{
+    auto* view = new QLineEdit(parent);
+    view->setObjectName(QStringLiteral("DBSaldo"));
+    view->setReadOnly(true);
+    kit::DataSet* source = &query;
+    auto show = [view, source] {
+        const bool onRow = source->isActive() && source->recNo() >= 0 && source->recordCount() > 0;
+        const QVariant saldo = onRow ? source->value(QStringLiteral("saldo")) : QVariant();
+        view->setText(saldo.isNull() ? QString() : saldo.value<kit::Currency>().format());
+    };
+    for (auto signal : {&kit::DataSet::reloaded, &kit::DataSet::dataChanged})
+        QObject::connect(source, signal, view, show);
+    QObject::connect(source, &kit::DataSet::currentChanged, view, show);
+    QObject::connect(source, &kit::DataSet::rowChanged, view, show);
+    show();
+    return view;
 }
 
 QWidget* MovementsEditors::createNavigator(kit::DataSet& query, QWidget* parent)

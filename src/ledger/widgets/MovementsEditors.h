@@ -33,6 +33,10 @@ struct MovementsEditors
     static void setNavigatorHints(QWidget* navigator, const QStringList& hints);
     // Tooltips of the calendar's previous/next year and month buttons.
     static void setCalendarHints(QWidget* dateEdit, const QStringList& hints);
+
+private:
+    // The read-only balance of the current movement, shown as money.
+    static QLineEdit* balanceView(kit::DataSet& query, QWidget* parent);
 };
 
 } // namespace ledger

@@ -2,6 +2,7 @@
 
 #include "kit/DataSet.h"
 #include "kit/Database.h"
+#include "kit/DisplayFormat.h"
 #include "kit/DatabaseError.h"
 #include "kit/widgets/Dialogs.h"
 #include "ledger/LedgerQueries.h"
@@ -74,8 +75,9 @@ void TfInsert::buildControls()
     m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setObjectName(QStringLiteral("JvDateEdit"));
     m_date->setCalendarPopup(true);
-    if (locale().language() == QLocale::C)
-        m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The regional short format with a four-digit year, as on the page: with two digits a
+    // typed year could silently land in the wrong century.
+    m_date->setDisplayFormat(kit::DisplayFormat::shortDateFormat(locale()));
     m_categoria = new QComboBox(this);
     m_categoria->setObjectName(QStringLiteral("cbCategoria"));
     m_categoria->setEditable(true);

@@ -311,7 +311,7 @@ void TfMovements::buildStatusBar(QVBoxLayout* layout)
     auto* row = new QHBoxLayout(JvStatusBar);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(2);
-    const int widths[] = {0, 220, 110, 50, 50, 30};
+    const int widths[] = {0, 220, ChangesPanelWidth, 50, 50, 30};
     for (int i = 0; i < 6; ++i) {
         auto* panel = new StatusPanel(JvStatusBar);
         panel->setObjectName(QStringLiteral("JvStatusBarPanel%1").arg(i));
@@ -382,9 +382,21 @@ void TfMovements::retranslate()
     const char* fields[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
     for (int i = 0; i < titles.size(); ++i)
         JvDBGrid->dataSetModel()->setTitle(QLatin1String(fields[i]), titles[i]);
+    fitChangesPanel();
     if (m_shown)
         m_panels[2]->setText(
             msg(m_panels[2]->isMarked() ? LedgerMessages::WithChanges : LedgerMessages::WithoutChanges));
+}
+
+// The changes state is far longer in some languages ("Sans modifications") than in Portuguese:
+// its panel grows to show it whole.
+void TfMovements::fitChangesPanel()
+{
+    const QFontMetrics metrics = m_panels[2]->fontMetrics();
+    int widest = 0;
+    for (int index : {LedgerMessages::WithChanges, LedgerMessages::WithoutChanges})
+        widest = std::max(widest, metrics.horizontalAdvance(msg(index)));
+    m_panels[2]->setFixedWidth(std::max(ChangesPanelWidth, widest + 16));
 }
 
 void TfMovements::changeEvent(QEvent* event)
@@ -551,6 +563,13 @@ void TfMovements::JvDBGridCellClick(int row)
 
 void TfMovements::LMDsbNewClick()
 {
+    // The dialog reloads the list, which would drop an edit still pending in the editors.
+    try {
+        m_query.postPending();
+    } catch (const std::exception& error) {
+        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+        return;
+    }
     TfInsert dialog(m_query, *m_sources.categories, *m_sources.items, this);
     // Placed from the main window's corner, whatever page area holds this page.
     dialog.move(window()->pos() + QPoint(220, 60));
@@ -589,25 +608,29 @@ void TfMovements::LMDsbDeleteClick()
     }
     try {
         kit::WaitCursor busy;
+        kit::Database& account = *m_query.database();
+        const std::optional<qint64> previous = BalanceWalk::previousMovement(account, id);
         m_query.cancel();
         m_query.remove();
         m_query.refresh();
-        iNum = iNum - 1;
+        iNum = BalanceWalk::markCovering(account, iNum - 1, previous);
         CalcSaldo();
     } catch (const std::exception& error) {
         kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
     }
 }
 
-WalkHooks TfMovements::walkHooks(bool stopOwnerDrawing)
+// Only the balance walk empties the current balance (it shows the new one at the end) and
+// stops the owner drawing; the totals leave both as they are.
+WalkHooks TfMovements::walkHooks(bool balanceWalk)
 {
     WalkHooks hooks;
-    hooks.started = [this, stopOwnerDrawing] {
+    hooks.started = [this, balanceWalk] {
         LMDGroupBox->hide();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        JvlblSaldoActual->clear();
         StartChrono();
-        if (stopOwnerDrawing) {
+        if (balanceWalk) {
+            JvlblSaldoActual->clear();
             for (StatusPanel* panel : m_panels)
                 panel->setOwnerDrawn(false);
         }
@@ -767,6 +790,9 @@ void TfMovements::LMDsbSeeAllClick()
     if (m_busy)
         return;
     try {
+        // Reloading drops an edit still pending in the editors: write it first, and keep the
+        // list as it is when the store refuses it.
+        m_query.postPending();
         ReloadMovements();
     } catch (const std::exception& error) {
         kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));

@@ -98,6 +98,7 @@ private:
     void arrangeColumns();
     QVariant cellColour(int row, int field) const;
     void retranslate();
+    void fitChangesPanel();
     void setHint(QAbstractButton* button, const QString& hint);
 
     void FormShow();
@@ -105,7 +106,7 @@ private:
     void postInsertedRow();
     void showBrowseState();
     bool handleEnterAsTab(QObject* watched, QEvent* event);
-    WalkHooks walkHooks(bool stopOwnerDrawing);
+    WalkHooks walkHooks(bool balanceWalk);
     void setBusy(bool busy);
     void showProgressCaption(int maximum);
     void setProgress(int position);
@@ -162,6 +163,7 @@ private:
     QList<StatusPanel*> m_panels;
     QProgressBar* JvProgressBar = nullptr;
     QPointer<QLabel> m_progressCaption;
+    static constexpr int ChangesPanelWidth = 110;
     int m_progressMaximum = 1;
     int m_serviceIntervalMs = 25;
 };
