@@ -3,8 +3,8 @@
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/DatabaseError.h"
-#include "ledger/EventPacer.h"
 #include "ledger/LedgerQueries.h"
+#include "ledger/WalkProgress.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -199,19 +199,7 @@ void BalanceWalk::askStoreToChange(qint64 id)
 void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& result, int maximum)
 {
     sqlite3_stmt* write = m_database.prepareCached(QStringLiteral("update conta set saldo = ? where ID = ?"));
-    int position = 0;
-    qint64 shownPercent = -1;
-    auto showProgress = [&] {
-        if (m_hooks.progress)
-            m_hooks.progress(position);
-    };
-    EventPacer pacer(
-        [&] {
-            showProgress();
-            if (m_hooks.serviceEvents)
-                m_hooks.serviceEvents();
-        },
-        m_serviceIntervalMs);
+    WalkProgress progress(m_hooks, maximum, m_serviceIntervalMs);
 
     const bool ownTransaction = !m_database.inTransaction();
     if (ownTransaction)
@@ -234,14 +222,8 @@ void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& r
                 throw kit::DatabaseError(m_database.lastError().toStdString());
             ++result.written;
 
-            position = std::min(position + 1, maximum);
-            const qint64 percent = qint64(position) * 100 / maximum;
-            if (percent != shownPercent) {
-                shownPercent = percent;
-                showProgress();
-            }
             // The clock is read once per service, not per row, to keep the loop lean.
-            if (pacer.tick() && ownTransaction && sinceCommit.elapsed() >= m_commitIntervalMs) {
+            if (progress.step() && ownTransaction && sinceCommit.elapsed() >= m_commitIntervalMs) {
                 m_database.commit();
                 m_database.beginTransaction();
                 sinceCommit.restart();
@@ -254,7 +236,7 @@ void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& r
     }
     if (ownTransaction && m_database.inTransaction())
         m_database.commit();
-    showProgress();
+    progress.show();
 }
 
 } // namespace ledger

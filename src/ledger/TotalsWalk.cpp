@@ -3,8 +3,8 @@
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/DatabaseError.h"
-#include "ledger/EventPacer.h"
 #include "ledger/LedgerQueries.h"
+#include "ledger/WalkProgress.h"
 
 #include <algorithm>
 #include <memory>
@@ -68,13 +68,13 @@ void TotalsWalk::sumLoadedRows(Result& result)
 {
     const int receita = m_query.fieldIndex(QStringLiteral("receita"));
     const int despesa = m_query.fieldIndex(QStringLiteral("despesa"));
-    Progress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
+    WalkProgress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
     for (int row = 0; row < m_query.recordCount(); ++row) {
         add(result, m_query.valueAt(row, receita).value<kit::Currency>(),
             m_query.valueAt(row, despesa).value<kit::Currency>());
         progress.step();
     }
-    progress.finish();
+    progress.show();
 }
 
 // After a search the list holds only some movements, but the sums are those of the account.
@@ -83,7 +83,7 @@ void TotalsWalk::sumStoredRows(Result& result)
     kit::Database& database = *m_query.database();
     sqlite3_stmt* read = database.prepare(QStringLiteral("select receita, despesa from conta"));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(read, sqlite3_finalize);
-    Progress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
+    WalkProgress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
         add(result, kit::Currency::fromUnits(sqlite3_column_int64(read, 0)),
@@ -92,35 +92,7 @@ void TotalsWalk::sumStoredRows(Result& result)
     }
     if (rc != SQLITE_DONE)
         throw kit::DatabaseError(database.lastError().toStdString());
-    progress.finish();
-}
-
-TotalsWalk::Progress::Progress(const WalkHooks& hooks, int maximum, int serviceIntervalMs)
-    : m_hooks(hooks), m_maximum(maximum), m_pacer(
-                                              [this] {
-                                                  show();
-                                                  if (m_hooks.serviceEvents)
-                                                      m_hooks.serviceEvents();
-                                              },
-                                              serviceIntervalMs)
-{
-}
-
-void TotalsWalk::Progress::step()
-{
-    m_position = std::min(m_position + 1, m_maximum);
-    const qint64 percent = qint64(m_position) * 100 / m_maximum;
-    if (percent != m_shownPercent) {
-        m_shownPercent = percent;
-        show();
-    }
-    m_pacer.tick();
-}
-
-void TotalsWalk::Progress::show()
-{
-    if (m_hooks.progress)
-        m_hooks.progress(m_position);
+    progress.show();
 }
 
 } // namespace ledger

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/Currency.h"
-#include "ledger/EventPacer.h"
 #include "ledger/WalkHooks.h"
 
 namespace kit {
@@ -35,23 +34,6 @@ public:
     Result run();
 
 private:
-    // The progress bar's steps and the paced event service of one walk.
-    class Progress
-    {
-    public:
-        Progress(const WalkHooks& hooks, int maximum, int serviceIntervalMs);
-        void step();
-        void finish() { show(); }
-
-    private:
-        void show();
-        const WalkHooks& m_hooks;
-        int m_maximum;
-        int m_position = 0;
-        qint64 m_shownPercent = -1;
-        EventPacer m_pacer;
-    };
-
     bool holdsWholeAccount() const;
     static void add(Result& result, kit::Currency in, kit::Currency out);
     void sumLoadedRows(Result& result);
