@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace ledger {
 namespace {
@@ -43,6 +44,10 @@ QString msg(int index)
 {
     return LedgerMessages::text(index);
 }
+
+// The grid's columns in the page's order.
+constexpr std::array<const char*, 7> gridColumns = {"data",    "categoria", "rubrica", "descricao",
+                                                    "receita", "despesa",   "saldo"};
 
 QToolButton* commandButton(const char* name, QWidget* parent)
 {
@@ -143,7 +148,6 @@ QWidget* TfMovements::buildEditors()
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         AmountEditFilter::install(amount);
     }
-    DBSaldo->setReadOnly(true);
     DBSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     JvlblNote = new QLabel(box);
@@ -268,11 +272,10 @@ void TfMovements::buildGrid(QVBoxLayout* layout)
 // scroll bar.
 void TfMovements::arrangeColumns()
 {
-    const char* order[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
-    const int widths[] = {80, 105, 115, 0, 92, 92, 100};
+    const std::array<int, gridColumns.size()> widths = {80, 105, 115, 0, 92, 92, 100};
     QHeaderView* header = JvDBGrid->horizontalHeader();
-    for (int visual = 0; visual < 7; ++visual) {
-        const int logical = m_query.fieldIndex(QLatin1String(order[visual]));
+    for (int visual = 0; visual < int(gridColumns.size()); ++visual) {
+        const int logical = m_query.fieldIndex(QLatin1String(gridColumns[visual]));
         if (logical < 0 || logical >= header->count())
             continue;
         header->moveSection(header->visualIndex(logical), visual);
@@ -379,13 +382,11 @@ void TfMovements::retranslate()
         JvDBDateEdit, {tr("Ano anterior"), tr("Mês anterior"), tr("Mês seguinte"), tr("Ano seguinte")});
     const QStringList titles = {tr("Data"),    tr("Categoria"), tr("Rubrica"), tr("Descrição"),
                                 tr("Receita"), tr("Despesa"),   tr("Saldo")};
-    const char* fields[] = {"data", "categoria", "rubrica", "descricao", "receita", "despesa", "saldo"};
     for (int i = 0; i < titles.size(); ++i)
-        JvDBGrid->dataSetModel()->setTitle(QLatin1String(fields[i]), titles[i]);
+        JvDBGrid->dataSetModel()->setTitle(QLatin1String(gridColumns[i]), titles[i]);
     fitChangesPanel();
     if (m_shown)
-        m_panels[2]->setText(
-            msg(m_panels[2]->isMarked() ? LedgerMessages::WithChanges : LedgerMessages::WithoutChanges));
+        ShowChangesState(m_panels[2]->isMarked());
 }
 
 // The changes state is far longer in some languages ("Sans modifications") than in Portuguese:

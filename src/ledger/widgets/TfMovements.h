@@ -113,7 +113,6 @@ private:
     void hideProgressCaption();
     void restoreIdleStatus();
     void releaseEditorFocus();
-    void runSearch();
 
     Sources m_sources;
     kit::DataSet& m_query;
