@@ -71,9 +71,9 @@ TfMainMenu::TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices ser
     column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->setFrameShape(QFrame::NoFrame);
     column->setStyleSheet(QStringLiteral("QScrollArea, #navigationContent { background: #dfe7f3; }"));
-    auto* content = new QWidget(column);
-    content->setObjectName(QStringLiteral("navigationContent"));
-    column->setWidget(content);
+    m_navigationContent = new QWidget(column);
+    m_navigationContent->setObjectName(QStringLiteral("navigationContent"));
+    column->setWidget(m_navigationContent);
     layout->addWidget(column);
 
     m_efPanel = new PagePanel(this);
@@ -110,7 +110,7 @@ void TfMainMenu::buildLanguageActions()
 
 void TfMainMenu::buildNavigation()
 {
-    auto* content = findChild<QWidget*>(QStringLiteral("navigationContent"));
+    QWidget* content = m_navigationContent;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(5, 6, 5, 6);
     column->setSpacing(10);
@@ -432,8 +432,7 @@ void TfMainMenu::showEvent(QShowEvent* event)
 void TfMainMenu::setPageBusy(bool busy)
 {
     m_pageBusy = busy;
-    if (auto* column = findChild<QWidget*>(QStringLiteral("navigationContent")))
-        column->setEnabled(!busy);
+    m_navigationContent->setEnabled(!busy);
 }
 
 void TfMainMenu::closeEvent(QCloseEvent* event)

@@ -116,6 +116,7 @@ private:
     bool m_formShown = false;
     bool m_pageBusy = false;
 
+    QWidget* m_navigationContent = nullptr; // the navigation column's items, disabled while busy
     PagePanel* m_efPanel = nullptr;
     NavigationGroup* m_barIntroducao = nullptr;
     NavigationGroup* m_barContaCorrente = nullptr;
