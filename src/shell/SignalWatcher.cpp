@@ -54,8 +54,7 @@ void SignalWatcher::readPipe()
 {
     char byte = 0;
     while (::read(s_pipe[0], &byte, 1) == 1) {
-        m_received = static_cast<unsigned char>(byte);
-        emit terminationRequested(m_received);
+        emit terminationRequested(static_cast<unsigned char>(byte));
     }
 }
 

@@ -19,10 +19,8 @@ public:
     explicit SignalWatcher(QObject* parent = nullptr);
     ~SignalWatcher() override;
 
-    bool received() const { return m_received != 0; }
     // Delivers a signal that came while no event loop ran; the loop would do it later.
     void readPending() { readPipe(); }
-    int lastSignal() const { return m_received; }
 
 signals:
     void terminationRequested(int signalNumber);
@@ -32,7 +30,6 @@ private:
 
     std::unique_ptr<QSocketNotifier> m_notifier;
     struct sigaction m_previous[3]{};
-    int m_received = 0;
 };
 
 } // namespace shell

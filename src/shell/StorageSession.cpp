@@ -5,6 +5,7 @@
 #include "shell/DatabaseCheck.h"
 #include "shell/StorageKeys.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -115,7 +116,7 @@ QString StorageSession::markerPath() const
 
 QString StorageSession::stamp() const
 {
-    return m_clock().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
 QString StorageSession::freeName(const QString& base) const

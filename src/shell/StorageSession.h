@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <optional>
 
 namespace shell {
@@ -32,7 +30,6 @@ public:
     // Creates Data (readable by the user only) and notices a run that did not end.
     // Throws kit::FileError.
     void prepareWorkingFolder();
-    bool interruptedRunFound() const { return m_interrupted; }
 
     // Deciphers wallet.ini into Data/wallet.dat; false when wallet.ini does not exist.
     bool openSettings();
@@ -51,9 +48,6 @@ public:
     // Deletes the working folder; call only after a writeBack without errors.
     void removeWorkingFolder();
 
-    // For names of backups and set-aside copies; tests fix it.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
-
 private:
     QString markerPath() const;
     QString stamp() const;
@@ -67,7 +61,6 @@ private:
     QString m_programFolder;
     bool m_interrupted = false;
     QStringList m_report;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
 
 } // namespace shell

@@ -18,7 +18,6 @@ public:
     void setMarked(bool marked);
     bool isMarked() const { return m_marked; }
     void setOwnerDrawn(bool ownerDrawn);
-    bool isOwnerDrawn() const { return m_ownerDrawn; }
     void setAlignment(Qt::Alignment alignment)
     {
         m_alignment = alignment;

@@ -38,7 +38,6 @@ public:
     void closeConnections() override;
     void destroyPages() override;
 
-    TDtMod* dataModule() const { return m_dataModule.get(); }
     ui::TfMainMenu* mainMenu() const { return m_mainMenu.get(); }
 
 private:

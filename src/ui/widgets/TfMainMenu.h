@@ -70,7 +70,6 @@ public:
     // While a page walks the shared query (a balance update, the totals) nothing may switch
     // pages or close the window: the navigation column is disabled and a close is refused.
     void setPageBusy(bool busy);
-    bool isPageBusy() const { return m_pageBusy; }
     void RewriteCatalogue();
 
     // The language actions: execute (confirm, rewrite, restart) and update (enabled rule).
