@@ -2,6 +2,7 @@
 
 #include "kit/widgets/Dialogs.h"
 #include "shell/widgets/ProgramWindows.h"
+#include "ui/MainMenuMessages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,23 +10,6 @@
 #include <QWidget>
 
 namespace shell {
-namespace {
-
-// Entries 1, 8 and 9 of the main window's message list.
-QString confirmationCaption()
-{
-    return QCoreApplication::translate("TfMainMenu", "Confirmação");
-}
-QString unsavedChanges()
-{
-    return QCoreApplication::translate("TfMainMenu", "Há alterações que não foram guardadas.");
-}
-QString reallyClose()
-{
-    return QCoreApplication::translate("TfMainMenu", "Quer mesmo fechar o programa?");
-}
-
-} // namespace
 
 MainWindowGuard::MainWindowGuard(ProgramWindows& windows, QObject* parent)
     : QObject(parent), m_windows(windows)
@@ -44,8 +28,12 @@ bool MainWindowGuard::closeQuery()
 {
     if (m_terminating || !m_windows.hasPendingEdit())
         return true;
-    return kit::Dialogs::question(m_windows.mainWindow(), confirmationCaption(),
-                                  unsavedChanges() + QStringLiteral("\n\n") + reallyClose(), false);
+    // The main window's own texts, so the question reads as its close question does.
+    using Messages = ui::MainMenuMessages;
+    return kit::Dialogs::question(m_windows.mainWindow(), Messages::entry(Messages::Confirmacao),
+                                  Messages::entry(Messages::AlteracoesPorGuardar) + QStringLiteral("\n\n") +
+                                      Messages::entry(Messages::FecharPrograma),
+                                  false);
 }
 
 bool MainWindowGuard::eventFilter(QObject* watched, QEvent* event)
