@@ -92,6 +92,25 @@ DataColumn::Kind kindOfValue(int sqliteType)
     }
 }
 
+// Appends the value of result column `index` in the statement's current row.
+void appendResult(DataColumn& column, sqlite3_stmt* stmt, int index)
+{
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL:
+        column.appendNull();
+        break;
+    case SQLITE_INTEGER:
+        column.appendInt(sqlite3_column_int64(stmt, index));
+        break;
+    case SQLITE_FLOAT:
+        column.appendDouble(sqlite3_column_double(stmt, index));
+        break;
+    default:
+        column.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
+                          sqlite3_column_bytes(stmt, index));
+    }
+}
+
 } // namespace
 
 DataSet::DataSet(Database* db, QObject* parent) : QObject(parent), m_db(db)
@@ -394,29 +413,15 @@ void DataSet::readRows(sqlite3_stmt* stmt)
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         for (int i = 0; i < count; ++i) {
             DataColumn& column = m_columns[static_cast<std::size_t>(i)];
-            const int type = sqlite3_column_type(stmt, i);
-            if (untyped[i] && type != SQLITE_NULL) {
+            if (untyped[i] && sqlite3_column_type(stmt, i) != SQLITE_NULL) {
                 // An expression: its first value decides the type of the whole column.
-                DataColumn typed(column.name(), kindOfValue(type), 0);
+                DataColumn typed(column.name(), kindOfValue(sqlite3_column_type(stmt, i)), 0);
                 for (int r = 0; r < row; ++r)
                     typed.appendNull();
                 column = std::move(typed);
                 untyped[i] = false;
             }
-            switch (type) {
-            case SQLITE_NULL:
-                column.appendNull();
-                break;
-            case SQLITE_INTEGER:
-                column.appendInt(sqlite3_column_int64(stmt, i));
-                break;
-            case SQLITE_FLOAT:
-                column.appendDouble(sqlite3_column_double(stmt, i));
-                break;
-            default:
-                column.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                  sqlite3_column_bytes(stmt, i));
-            }
+            appendResult(column, stmt, i);
         }
         m_base.push_back(row++);
     }
@@ -1024,20 +1029,7 @@ void DataSet::readBackRow(qint64 rowId, int physical)
             continue;
         DataColumn& column = m_columns[static_cast<std::size_t>(index)];
         DataColumn cell(column.name(), column.kind(), column.size());
-        switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_NULL:
-            cell.appendNull();
-            break;
-        case SQLITE_INTEGER:
-            cell.appendInt(sqlite3_column_int64(stmt, c));
-            break;
-        case SQLITE_FLOAT:
-            cell.appendDouble(sqlite3_column_double(stmt, c));
-            break;
-        default:
-            cell.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                            sqlite3_column_bytes(stmt, c));
-        }
+        appendResult(cell, stmt, c);
         column.set(physical, cell.variantAt(0));
     }
     sqlite3_reset(stmt);
