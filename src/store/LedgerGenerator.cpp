@@ -3,8 +3,8 @@
 #include "kit/DatabaseError.h"
 #include "store/Catalogue.h"
 #include "store/Schema.h"
+#include "store/StorageSeed.h"
 
-#include <QFile>
 #include <random>
 #include <sqlite3.h>
 
@@ -213,24 +213,12 @@ void LedgerGenerator::fill(sqlite3* db, const Options& options)
 
 void LedgerGenerator::createAccount(const QString& path, const Options& options)
 {
-    if (QFile::exists(path))
-        throw kit::DatabaseError(
-            QStringLiteral("Will not overwrite the existing file %1").arg(path).toStdString());
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    try {
-        check(db, rc);
+    StorageSeed::createDatabase(path, [&options](sqlite3* db) {
         exec(db, "PRAGMA journal_mode = OFF");
         exec(db, "PRAGMA synchronous = OFF");
         Schema::createAccount(db);
         fill(db, options);
-    } catch (...) {
-        sqlite3_close(db);
-        QFile::remove(path);
-        throw;
-    }
-    sqlite3_close(db);
+    });
 }
 
 } // namespace store
