@@ -1,6 +1,7 @@
 // Opening the shared account query in display order through DataSet (with its two lookup
 // fields into the catalogue) against reading the same rows with the bare SQLite API, on
 // generated accounts.
+#include "BenchTools.h"
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/widgets/DataSetGrid.h"
@@ -14,36 +15,15 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sqlite3.h>
-#include <string>
 
 namespace {
 
+using bench::check;
+using bench::resetPeak;
+using bench::rssKb;
+
 const char* const DisplayOrder = "select * from conta order by data DESC, ID DESC";
-
-long rssKb(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(std::string(key).size()));
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-void check(int rc, sqlite3* db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
 
 // The bare read: every column of every row, touched as a reader would.
 double bareRead(const QString& file, std::int64_t& checksum)
