@@ -605,9 +605,7 @@ void DataSet::moveTo(int row)
 
 bool DataSet::locate(const QString& field, const QVariant& value)
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    const int index = requireFieldIndex(field);
     if (index >= static_cast<int>(m_columns.size())) {
         for (int row = 0; row < recordCount(); ++row)
             if (valueAt(row, index) == value) {
@@ -676,6 +674,14 @@ int DataSet::fieldIndex(const QString& field) const
     return -1;
 }
 
+int DataSet::requireFieldIndex(const QString& field) const
+{
+    const int index = fieldIndex(field);
+    if (index < 0)
+        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    return index;
+}
+
 DataSet::FieldType DataSet::fieldTypeAt(int index) const
 {
     if (index < 0 || index >= fieldCount())
@@ -687,17 +693,12 @@ DataSet::FieldType DataSet::fieldTypeAt(int index) const
 
 DataSet::FieldType DataSet::fieldType(const QString& field) const
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
-    return fieldTypeAt(index);
+    return fieldTypeAt(requireFieldIndex(field));
 }
 
 int DataSet::fieldSize(const QString& field) const
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    const int index = requireFieldIndex(field);
     if (index >= static_cast<int>(m_columns.size()))
         return m_lookups[static_cast<std::size_t>(index) - m_columns.size()].size;
     return m_columns[static_cast<std::size_t>(index)].size();
@@ -743,10 +744,7 @@ QVariant DataSet::valueAt(int row, int index) const
 
 QVariant DataSet::value(const QString& field) const
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
-    return valueAt(m_current, index);
+    return valueAt(m_current, requireFieldIndex(field));
 }
 
 bool DataSet::isNull(const QString& field) const
@@ -832,9 +830,7 @@ void DataSet::setValue(const QString& field, const QVariant& value)
 {
     if (m_state != State::Edit && m_state != State::Insert)
         fail(QStringLiteral("%1 is not being edited: cannot set %2.").arg(describe(), field));
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    const int index = requireFieldIndex(field);
     if (index >= static_cast<int>(m_columns.size()))
         fail(QStringLiteral("The field %1 is computed and cannot be set.").arg(field));
     // The key says which stored row a save goes to; the store never changes it.
