@@ -1033,18 +1033,16 @@ void DataSet::readBackRow(qint64 rowId, int physical)
 
 void DataSet::cancel()
 {
-    if (m_state == State::Insert) {
-        m_pending.clear();
-        m_pendingChanged.clear();
-        setState(State::Browse);
-        dropCurrentRow();
+    if (m_state != State::Edit && m_state != State::Insert)
         return;
-    }
-    if (m_state != State::Edit)
-        return;
+    const bool inserting = m_state == State::Insert;
     m_pending.clear();
     m_pendingChanged.clear();
     setState(State::Browse);
+    if (inserting) {
+        dropCurrentRow();
+        return;
+    }
     emit rowChanged(m_current);
     emit dataChanged();
 }
