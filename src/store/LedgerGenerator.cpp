@@ -79,6 +79,7 @@ const Kind Kinds[] = {
     {57, 4, 150, 4000, "Metro|Passe do metro"},
 };
 constexpr int SalaryRubric = 45;
+constexpr int IncomeCategory = 10;
 
 void check(sqlite3* db, int rc)
 {
@@ -108,11 +109,12 @@ public:
 
     void write(const QDate& day, int rubric, const QByteArray& description, std::int64_t units)
     {
-        const bool income = Catalogue::categoryOfRubric(rubric) == 10;
+        const int category = Catalogue::categoryOfRubric(rubric);
+        const bool income = category == IncomeCategory;
         m_balance += income ? units : -units;
         const QByteArray date = day.toString(Qt::ISODate).toLatin1();
         sqlite3_bind_text(m_stmt, 1, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(m_stmt, 2, Catalogue::categoryOfRubric(rubric));
+        sqlite3_bind_int(m_stmt, 2, category);
         sqlite3_bind_int(m_stmt, 3, rubric);
         sqlite3_bind_text(m_stmt, 4, description.constData(), int(description.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(m_stmt, 5, income ? units : 0);
