@@ -4,6 +4,7 @@
 //            balance in one transaction;
 //   showing  the page's first load and current balance vs reading the account newest first;
 //   totals   the totals walk vs summing the incomes and expenses.
+#include "BenchTools.h"
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "ledger/BalanceWalk.h"
@@ -18,20 +19,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
 
 namespace {
 
-void check(int rc, sqlite3* db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
+using bench::check;
 
 double timed(const std::function<void()>& work)
 {
@@ -88,12 +82,7 @@ std::int64_t bareRead(const QString& file, const char* sql)
     sqlite3* db = openBare(file);
     sqlite3_stmt* stmt = nullptr;
     check(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), db);
-    const int columns = sqlite3_column_count(stmt);
-    std::int64_t checksum = 0;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            checksum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
-                                                                    : sqlite3_column_int64(stmt, c);
+    const std::int64_t checksum = bench::readAll(stmt);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return checksum;

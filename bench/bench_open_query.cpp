@@ -1,8 +1,12 @@
 // Opening the shared account query in display order through DataSet (with its two lookup
-// fields) against reading the same rows with the bare SQLite API, on generated accounts.
+// fields into the catalogue) against reading the same rows with the bare SQLite API, on
+// generated accounts.
+#include "BenchTools.h"
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "kit/widgets/DataSetGrid.h"
+#include "store/LedgerGenerator.h"
+#include "store/StorageSeed.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,106 +15,15 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <random>
 #include <sqlite3.h>
-#include <string>
 
 namespace {
 
+using bench::check;
+using bench::resetPeak;
+using bench::rssKb;
+
 const char* const DisplayOrder = "select * from conta order by data DESC, ID DESC";
-
-long rssKb(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(std::string(key).size()));
-    return 0;
-}
-
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-void check(int rc, sqlite3* db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-// An account of `rows` movements over 20 years with descriptions of realistic length.
-void generate(const QString& file, int rows)
-{
-    sqlite3* db = nullptr;
-    check(
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-        db);
-    check(sqlite3_exec(db, R"(
-pragma journal_mode=off; pragma synchronous=off;
-create table conta (ID INTEGER PRIMARY KEY AUTOINCREMENT, data DATETIME, iCategoria SMALLINT,
-  iRubrica SMALLINT, descricao VARCHAR(100), receita CURRENCY, despesa CURRENCY, saldo CURRENCY default 0);
-create table Categorias (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255));
-create table Rubricas (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255), Rubrica VARCHAR(255));
-begin;)",
-                       nullptr, nullptr, nullptr),
-          db);
-    for (int k = 1; k <= 13; ++k)
-        check(sqlite3_exec(
-                  db,
-                  ("insert into Categorias (Categoria) values ('Categoria número " + std::to_string(k) + "')")
-                      .c_str(),
-                  nullptr, nullptr, nullptr),
-              db);
-    for (int r = 1; r <= 57; ++r)
-        check(sqlite3_exec(db,
-                           ("insert into Rubricas (Categoria, Rubrica) values ('Categoria número " +
-                            std::to_string(r % 13 + 1) + "', 'Rubrica de despesas número " +
-                            std::to_string(r) + "')")
-                               .c_str(),
-                           nullptr, nullptr, nullptr),
-              db);
-    sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "insert into conta (data, iCategoria, iRubrica, descricao, receita, despesa, "
-                             "saldo) values (?,?,?,?,?,?,?)",
-                             -1, &insert, nullptr),
-          db);
-    const char* words[] = {"Supermercado", "Farmácia",    "Renda",   "Electricidade", "Água",
-                           "Gasolina",     "Restaurante", "Salário", "Seguro",        "Telefone",
-                           "Livros",       "Oficina",     "Padaria", "Cinema",        "Presente"};
-    std::mt19937 random(42);
-    const QDate start(2005, 1, 1);
-    std::int64_t balance = 0;
-    for (int i = 0; i < rows; ++i) {
-        const QDate day = start.addDays(static_cast<qint64>(i) * 7300 / rows);
-        const bool income = random() % 10 == 0;
-        const std::int64_t amount = static_cast<std::int64_t>(random() % 2000000) * 100;
-        balance += income ? amount : -amount;
-        std::string text = words[random() % 15];
-        for (int w = random() % 5; w > 0; --w)
-            text += std::string(" ") + words[random() % 15];
-        const std::string date =
-            day.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + (i % 5 == 0 ? " 12:30:00" : "");
-        sqlite3_bind_text(insert, 1, date.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 2, static_cast<int>(random() % 14) + 1);
-        sqlite3_bind_int(insert, 3, static_cast<int>(random() % 58) + 1);
-        sqlite3_bind_text(insert, 4, text.c_str(), -1, SQLITE_TRANSIENT);
-        income ? sqlite3_bind_int64(insert, 5, amount) : sqlite3_bind_null(insert, 5);
-        income ? sqlite3_bind_null(insert, 6) : sqlite3_bind_int64(insert, 6, amount);
-        sqlite3_bind_int64(insert, 7, balance);
-        check(sqlite3_step(insert), db);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    check(sqlite3_exec(db, "create index conta_data on conta (data, ID); commit;", nullptr, nullptr, nullptr),
-          db);
-    sqlite3_close(db);
-}
 
 // The bare read: every column of every row, touched as a reader would.
 double bareRead(const QString& file, std::int64_t& checksum)
@@ -140,7 +53,7 @@ struct DataSetRun
     int rows = 0;
 };
 
-DataSetRun dataSetRead(const QString& file)
+DataSetRun dataSetRead(const QString& file, const QString& catalogueFile)
 {
     resetPeak();
     const long before = rssKb("VmRSS:");
@@ -148,11 +61,13 @@ DataSetRun dataSetRead(const QString& file)
     timer.start();
     kit::Database db(QStringLiteral("conta"));
     db.setPath(file);
+    kit::Database catalogue(QStringLiteral("classes"));
+    catalogue.setPath(catalogueFile);
     kit::DataSet query(&db);
     query.setSql({QString::fromLatin1(DisplayOrder)});
-    query.addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), &db,
+    query.addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), &catalogue,
                          QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"), 20);
-    query.addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &db,
+    query.addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), &catalogue,
                          QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
     query.open();
     DataSetRun run;
@@ -189,10 +104,14 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/corvanta-bench-XXXXXX"));
+    const QString catalogueFile = folder.filePath(QStringLiteral("classes.mdb"));
+    store::StorageSeed::createPlainCatalogue(catalogueFile);
     double worstRatio = 0;
     for (int rows : {100000, 1000000}) {
         const QString file = folder.filePath(QStringLiteral("cc_%1.mdb").arg(rows));
-        generate(file, rows);
+        store::LedgerGenerator::Options options;
+        options.movements = rows;
+        store::LedgerGenerator::createAccount(file, options);
         std::int64_t checksum = 0;
         bareRead(file, checksum); // warms the page cache for both readers
         double bare = 1e300, ours = 1e300;
@@ -201,7 +120,7 @@ int main(int argc, char** argv)
         // Best of several rounds: the machine is shared, so the minimum is the honest figure.
         for (int round = 0; round < (rows > 100000 ? 3 : 7); ++round) {
             bare = std::min(bare, bareRead(file, checksum));
-            const DataSetRun run = dataSetRead(file);
+            const DataSetRun run = dataSetRead(file, catalogueFile);
             ours = std::min(ours, run.ms);
             growth = std::max(growth, run.growthKb);
             count = run.rows;

@@ -1,6 +1,7 @@
 // The shared account query of the data module, through the Jet statements the pages write, on
 // generated accounts: display order and description order against the bare SQLite read of the
 // same rows. Prints peak memory growth of the display-order open.
+#include "BenchTools.h"
 #include "kit/DataSet.h"
 #include "kit/Database.h"
 #include "store/LedgerGenerator.h"
@@ -13,21 +14,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sqlite3.h>
-#include <string>
 
 namespace {
-
-long rssKb(const char* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::stol(line.substr(std::string(key).size()));
-    return 0;
-}
 
 double bareRead(const QString& file, const char* sql)
 {
@@ -37,12 +26,7 @@ double bareRead(const QString& file, const char* sql)
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    std::int64_t checksum = 0;
-    const int columns = sqlite3_column_count(stmt);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        for (int c = 0; c < columns; ++c)
-            checksum += sqlite3_column_type(stmt, c) == SQLITE_TEXT ? sqlite3_column_bytes(stmt, c)
-                                                                    : sqlite3_column_int64(stmt, c);
+    const std::int64_t checksum = bench::readAll(stmt);
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     const double ms = timer.nsecsElapsed() / 1e6;
@@ -65,12 +49,12 @@ Run moduleRead(const QString& folder, const QStringList& lines)
     module.ADOConClasses->open();
     module.ADOConConta->open();
     const double connectMs = timer.nsecsElapsed() / 1e6;
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long before = rssKb("VmRSS:");
+    bench::resetPeak();
+    const long before = bench::rssKb("VmRSS:");
     timer.restart();
     module.ADOqryConta->setSql(lines);
     module.ADOqryConta->open();
-    Run run{connectMs, timer.nsecsElapsed() / 1e6, rssKb("VmHWM:") - before,
+    Run run{connectMs, timer.nsecsElapsed() / 1e6, bench::rssKb("VmHWM:") - before,
             module.ADOqryConta->recordCount()};
     module.closeConnections();
     return run;

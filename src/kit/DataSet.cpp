@@ -92,6 +92,25 @@ DataColumn::Kind kindOfValue(int sqliteType)
     }
 }
 
+// Appends the value of result column `index` in the statement's current row.
+void appendResult(DataColumn& column, sqlite3_stmt* stmt, int index)
+{
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL:
+        column.appendNull();
+        break;
+    case SQLITE_INTEGER:
+        column.appendInt(sqlite3_column_int64(stmt, index));
+        break;
+    case SQLITE_FLOAT:
+        column.appendDouble(sqlite3_column_double(stmt, index));
+        break;
+    default:
+        column.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
+                          sqlite3_column_bytes(stmt, index));
+    }
+}
+
 } // namespace
 
 DataSet::DataSet(Database* db, QObject* parent) : QObject(parent), m_db(db)
@@ -394,29 +413,15 @@ void DataSet::readRows(sqlite3_stmt* stmt)
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         for (int i = 0; i < count; ++i) {
             DataColumn& column = m_columns[static_cast<std::size_t>(i)];
-            const int type = sqlite3_column_type(stmt, i);
-            if (untyped[i] && type != SQLITE_NULL) {
+            if (untyped[i] && sqlite3_column_type(stmt, i) != SQLITE_NULL) {
                 // An expression: its first value decides the type of the whole column.
-                DataColumn typed(column.name(), kindOfValue(type), 0);
+                DataColumn typed(column.name(), kindOfValue(sqlite3_column_type(stmt, i)), 0);
                 for (int r = 0; r < row; ++r)
                     typed.appendNull();
                 column = std::move(typed);
                 untyped[i] = false;
             }
-            switch (type) {
-            case SQLITE_NULL:
-                column.appendNull();
-                break;
-            case SQLITE_INTEGER:
-                column.appendInt(sqlite3_column_int64(stmt, i));
-                break;
-            case SQLITE_FLOAT:
-                column.appendDouble(sqlite3_column_double(stmt, i));
-                break;
-            default:
-                column.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                  sqlite3_column_bytes(stmt, i));
-            }
+            appendResult(column, stmt, i);
         }
         m_base.push_back(row++);
     }
@@ -600,9 +605,7 @@ void DataSet::moveTo(int row)
 
 bool DataSet::locate(const QString& field, const QVariant& value)
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    const int index = requireFieldIndex(field);
     if (index >= static_cast<int>(m_columns.size())) {
         for (int row = 0; row < recordCount(); ++row)
             if (valueAt(row, index) == value) {
@@ -671,6 +674,14 @@ int DataSet::fieldIndex(const QString& field) const
     return -1;
 }
 
+int DataSet::requireFieldIndex(const QString& field) const
+{
+    const int index = fieldIndex(field);
+    if (index < 0)
+        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    return index;
+}
+
 DataSet::FieldType DataSet::fieldTypeAt(int index) const
 {
     if (index < 0 || index >= fieldCount())
@@ -682,17 +693,12 @@ DataSet::FieldType DataSet::fieldTypeAt(int index) const
 
 DataSet::FieldType DataSet::fieldType(const QString& field) const
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
-    return fieldTypeAt(index);
+    return fieldTypeAt(requireFieldIndex(field));
 }
 
 int DataSet::fieldSize(const QString& field) const
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    const int index = requireFieldIndex(field);
     if (index >= static_cast<int>(m_columns.size()))
         return m_lookups[static_cast<std::size_t>(index) - m_columns.size()].size;
     return m_columns[static_cast<std::size_t>(index)].size();
@@ -738,10 +744,7 @@ QVariant DataSet::valueAt(int row, int index) const
 
 QVariant DataSet::value(const QString& field) const
 {
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
-    return valueAt(m_current, index);
+    return valueAt(m_current, requireFieldIndex(field));
 }
 
 bool DataSet::isNull(const QString& field) const
@@ -827,9 +830,7 @@ void DataSet::setValue(const QString& field, const QVariant& value)
 {
     if (m_state != State::Edit && m_state != State::Insert)
         fail(QStringLiteral("%1 is not being edited: cannot set %2.").arg(describe(), field));
-    const int index = fieldIndex(field);
-    if (index < 0)
-        fail(QStringLiteral("%1 has no field %2.").arg(describe(), field));
+    const int index = requireFieldIndex(field);
     if (index >= static_cast<int>(m_columns.size()))
         fail(QStringLiteral("The field %1 is computed and cannot be set.").arg(field));
     // The key says which stored row a save goes to; the store never changes it.
@@ -1024,20 +1025,7 @@ void DataSet::readBackRow(qint64 rowId, int physical)
             continue;
         DataColumn& column = m_columns[static_cast<std::size_t>(index)];
         DataColumn cell(column.name(), column.kind(), column.size());
-        switch (sqlite3_column_type(stmt, c)) {
-        case SQLITE_NULL:
-            cell.appendNull();
-            break;
-        case SQLITE_INTEGER:
-            cell.appendInt(sqlite3_column_int64(stmt, c));
-            break;
-        case SQLITE_FLOAT:
-            cell.appendDouble(sqlite3_column_double(stmt, c));
-            break;
-        default:
-            cell.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                            sqlite3_column_bytes(stmt, c));
-        }
+        appendResult(cell, stmt, c);
         column.set(physical, cell.variantAt(0));
     }
     sqlite3_reset(stmt);
@@ -1045,18 +1033,16 @@ void DataSet::readBackRow(qint64 rowId, int physical)
 
 void DataSet::cancel()
 {
-    if (m_state == State::Insert) {
-        m_pending.clear();
-        m_pendingChanged.clear();
-        setState(State::Browse);
-        dropCurrentRow();
+    if (m_state != State::Edit && m_state != State::Insert)
         return;
-    }
-    if (m_state != State::Edit)
-        return;
+    const bool inserting = m_state == State::Insert;
     m_pending.clear();
     m_pendingChanged.clear();
     setState(State::Browse);
+    if (inserting) {
+        dropCurrentRow();
+        return;
+    }
     emit rowChanged(m_current);
     emit dataChanged();
 }

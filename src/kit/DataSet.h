@@ -149,6 +149,7 @@ private:
     int physicalRow(int row) const;
     int currentPhysical() const;
     void setCurrent(int row, bool bof, bool eof);
+    int requireFieldIndex(const QString& field) const; // throws when there is no such field
     void requireActive(const char* operation) const;
     void requireWritable() const;
     void setState(State state);

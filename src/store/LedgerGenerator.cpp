@@ -3,8 +3,8 @@
 #include "kit/DatabaseError.h"
 #include "store/Catalogue.h"
 #include "store/Schema.h"
+#include "store/StorageSeed.h"
 
-#include <QFile>
 #include <random>
 #include <sqlite3.h>
 
@@ -79,6 +79,7 @@ const Kind Kinds[] = {
     {57, 4, 150, 4000, "Metro|Passe do metro"},
 };
 constexpr int SalaryRubric = 45;
+constexpr int IncomeCategory = 10;
 
 void check(sqlite3* db, int rc)
 {
@@ -108,11 +109,12 @@ public:
 
     void write(const QDate& day, int rubric, const QByteArray& description, std::int64_t units)
     {
-        const bool income = Catalogue::categoryOfRubric(rubric) == 10;
+        const int category = Catalogue::categoryOfRubric(rubric);
+        const bool income = category == IncomeCategory;
         m_balance += income ? units : -units;
         const QByteArray date = day.toString(Qt::ISODate).toLatin1();
         sqlite3_bind_text(m_stmt, 1, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(m_stmt, 2, Catalogue::categoryOfRubric(rubric));
+        sqlite3_bind_int(m_stmt, 2, category);
         sqlite3_bind_int(m_stmt, 3, rubric);
         sqlite3_bind_text(m_stmt, 4, description.constData(), int(description.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(m_stmt, 5, income ? units : 0);
@@ -213,24 +215,12 @@ void LedgerGenerator::fill(sqlite3* db, const Options& options)
 
 void LedgerGenerator::createAccount(const QString& path, const Options& options)
 {
-    if (QFile::exists(path))
-        throw kit::DatabaseError(
-            QStringLiteral("Will not overwrite the existing file %1").arg(path).toStdString());
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    try {
-        check(db, rc);
+    StorageSeed::createDatabase(path, [&options](sqlite3* db) {
         exec(db, "PRAGMA journal_mode = OFF");
         exec(db, "PRAGMA synchronous = OFF");
         Schema::createAccount(db);
         fill(db, options);
-    } catch (...) {
-        sqlite3_close(db);
-        QFile::remove(path);
-        throw;
-    }
-    sqlite3_close(db);
+    });
 }
 
 } // namespace store

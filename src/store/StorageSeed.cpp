@@ -14,7 +14,22 @@ namespace store {
 
 namespace {
 
-template <typename Fill> void createDatabase(const QString& path, Fill fill)
+// Enciphers into a temporary name first, so an interrupted build leaves no half file that a
+// later build would then keep.
+void encipherInto(const QString& plain, const QString& destination, const QString& key)
+{
+    const QString partial = destination + QStringLiteral(".part");
+    QFile::remove(partial);
+    kit::CipherFile(plain, partial, key, true);
+    if (!QFile::rename(partial, destination)) {
+        QFile::remove(partial);
+        throw kit::DatabaseError(QStringLiteral("Cannot write %1").arg(destination).toStdString());
+    }
+}
+
+} // namespace
+
+void StorageSeed::createDatabase(const QString& path, const std::function<void(sqlite3*)>& fill)
 {
     if (QFile::exists(path))
         throw kit::DatabaseError(
@@ -35,21 +50,6 @@ template <typename Fill> void createDatabase(const QString& path, Fill fill)
     }
     sqlite3_close(db);
 }
-
-// Enciphers into a temporary name first, so an interrupted build leaves no half file that a
-// later build would then keep.
-void encipherInto(const QString& plain, const QString& destination, const QString& key)
-{
-    const QString partial = destination + QStringLiteral(".part");
-    QFile::remove(partial);
-    kit::CipherFile(plain, partial, key, true);
-    if (!QFile::rename(partial, destination)) {
-        QFile::remove(partial);
-        throw kit::DatabaseError(QStringLiteral("Cannot write %1").arg(destination).toStdString());
-    }
-}
-
-} // namespace
 
 void StorageSeed::createPlainAccount(const QString& path)
 {

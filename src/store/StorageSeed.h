@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+struct sqlite3;
 
 namespace store {
 
@@ -18,6 +21,10 @@ public:
 
     static void createPlainAccount(const QString& path);
     static void createPlainCatalogue(const QString& path);
+
+    // A new database file made by `fill`. Refuses to touch an existing file and removes the
+    // new one when `fill` throws. Throws kit::DatabaseError.
+    static void createDatabase(const QString& path, const std::function<void(sqlite3*)>& fill);
 };
 
 } // namespace store

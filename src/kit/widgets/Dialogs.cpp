@@ -69,6 +69,5 @@ void Dialogs::standardError(QWidget* parent, const QString& text)
 
 void Dialogs::setResponder(Responder r) { responder() = std::move(r); }
 void Dialogs::clearResponder() { responder() = nullptr; }
-bool Dialogs::hasResponder() { return static_cast<bool>(responder()); }
 
 } // namespace kit

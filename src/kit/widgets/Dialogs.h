@@ -40,7 +40,6 @@ public:
 
     static void setResponder(Responder responder);
     static void clearResponder();
-    static bool hasResponder();
 };
 
 } // namespace kit

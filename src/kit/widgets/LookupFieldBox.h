@@ -23,7 +23,6 @@ public:
     void bind(DataSet* dataSet, const QString& lookupField, const QString& keyField, DataSet* list,
               const QString& listKeyField, const QString& listField);
     DataSet* dataSet() const;
-    DataSet* listDataSet() const { return m_list; }
 
 private:
     void fillList();
