@@ -118,7 +118,10 @@ TEST_F(MainMenuFixture, APageShowHandlerRunsOnceAndAPageBehindStaysAsItWas)
     charts->setText(QStringLiteral("left like this"));
     window->JvXPBarIntroducaoItems0Click();
     EXPECT_FALSE(charts->isHidden());
+    EXPECT_FALSE(charts->isEnabled()) << "a page behind takes no focus or keys";
     window->JvXPBarContaCorrenteItems3Click();
+    EXPECT_TRUE(charts->isEnabled());
+    EXPECT_FALSE(intro->isEnabled());
     EXPECT_EQ(introShown, 1);
     EXPECT_EQ(chartsShown, 1);
     EXPECT_EQ(charts->text(), QStringLiteral("left like this"));

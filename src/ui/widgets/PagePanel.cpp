@@ -35,6 +35,9 @@ void PagePanel::bringToFront(QWidget* page)
 {
     if (!contains(page))
         return;
+    // A page behind keeps its state but takes no keys: Tab must not wander into it.
+    for (QWidget* other : m_pages)
+        other->setEnabled(other == page);
     page->raise();
     m_front = page;
 }
