@@ -1,6 +1,6 @@
 // How much the storage cipher costs over a plain copy of the same file, through the same
 // 512-byte buffer. Prints "cipher ratio: X" (cipher time / copy time) as its last line.
-#include "kit/CipherFile.h"
+#include "kit/cipher/CipherFile.h"
 #include "shell/StorageKeys.h"
 
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 //   showing  the page's first load and current balance vs reading the account newest first;
 //   totals   the totals walk vs summing the incomes and expenses.
 #include "BenchTools.h"
-#include "kit/DataSet.h"
-#include "kit/Database.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
 #include "ledger/BalanceWalk.h"
 #include "ledger/LedgerQueries.h"
 #include "ledger/TotalsWalk.h"
@@ -158,7 +158,7 @@ int main(int argc, char** argv)
             ledger::BalanceWalk balances(account.query, account.db);
             QElapsedTimer sinceService;
             qint64 gap = 0;
-            ledger::WalkHooks hooks;
+            kit::WalkHooks hooks;
             hooks.started = [&] { sinceService.start(); };
             hooks.serviceEvents = [&] {
                 gap = std::max(gap, sinceService.restart());

@@ -2,9 +2,9 @@
 // fields into the catalogue) against reading the same rows with the bare SQLite API, on
 // generated accounts.
 #include "BenchTools.h"
-#include "kit/DataSet.h"
-#include "kit/Database.h"
-#include "kit/widgets/DataSetGrid.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
+#include "kit/data/widgets/DataSetGrid.h"
 #include "store/LedgerGenerator.h"
 #include "store/StorageSeed.h"
 

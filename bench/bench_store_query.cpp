@@ -2,8 +2,8 @@
 // generated accounts: display order and description order against the bare SQLite read of the
 // same rows. Prints peak memory growth of the display-order open.
 #include "BenchTools.h"
-#include "kit/DataSet.h"
-#include "kit/Database.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
 #include "store/LedgerGenerator.h"
 #include "store/StorageSeed.h"
 #include "store/TDtMod.h"

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the Jet statement reader. Whatever it accepts must be SQLite text that
 // SQLite can parse; whatever it refuses must be refused with a DatabaseError, never a crash.
-#include "kit/DatabaseError.h"
+#include "kit/data/DatabaseError.h"
 #include "store/JetDialect.h"
 #include "store/JetLikePattern.h"
 #include "store/Schema.h"

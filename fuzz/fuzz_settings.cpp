@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the readers of outside text that need no database: the settings
 // file with its whole numbers, and the amount reading of the new-movement dialog. Nothing may
 // crash, and what is read must survive a write and a second read unchanged.
-#include "kit/Currency.h"
+#include "kit/money/Currency.h"
 #include "shell/IniFile.h"
 #include "shell/Settings.h"
 

@@ -1,10 +1,10 @@
 #include "ledger/BalanceWalk.h"
 
-#include "kit/DataSet.h"
-#include "kit/Database.h"
-#include "kit/DatabaseError.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
+#include "kit/data/DatabaseError.h"
 #include "ledger/LedgerQueries.h"
-#include "ledger/WalkProgress.h"
+#include "kit/walk/WalkProgress.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -199,7 +199,7 @@ void BalanceWalk::askStoreToChange(qint64 id)
 void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& result, int maximum)
 {
     sqlite3_stmt* write = m_database.prepareCached(QStringLiteral("update conta set saldo = ? where ID = ?"));
-    WalkProgress progress(m_hooks, maximum, m_serviceIntervalMs);
+    kit::WalkProgress progress(m_hooks, maximum, m_serviceIntervalMs);
 
     const bool ownTransaction = !m_database.inTransaction();
     if (ownTransaction)

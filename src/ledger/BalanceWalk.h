@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Currency.h"
-#include "ledger/WalkHooks.h"
+#include "kit/money/Currency.h"
+#include "kit/walk/WalkHooks.h"
 
 #include <QString>
 #include <optional>
@@ -32,7 +32,7 @@ public:
 
     BalanceWalk(kit::DataSet& query, kit::Database& database);
 
-    void setHooks(WalkHooks hooks) { m_hooks = std::move(hooks); }
+    void setHooks(kit::WalkHooks hooks) { m_hooks = std::move(hooks); }
     // Commits are checked when events are serviced, so the interval is at least that one.
     void setCommitIntervalMs(int ms) { m_commitIntervalMs = ms; }
     void setServiceIntervalMs(int ms) { m_serviceIntervalMs = ms; }
@@ -68,7 +68,7 @@ private:
 
     kit::DataSet& m_query;
     kit::Database& m_database;
-    WalkHooks m_hooks;
+    kit::WalkHooks m_hooks;
     int m_commitIntervalMs = 500;
     int m_serviceIntervalMs = 25;
 };

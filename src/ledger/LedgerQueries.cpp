@@ -1,6 +1,6 @@
 #include "ledger/LedgerQueries.h"
 
-#include "kit/DataSet.h"
+#include "kit/data/DataSet.h"
 
 namespace ledger {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Currency.h"
+#include "kit/money/Currency.h"
 
 #include <QLocale>
 #include <QString>

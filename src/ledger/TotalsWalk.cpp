@@ -1,10 +1,10 @@
 #include "ledger/TotalsWalk.h"
 
-#include "kit/DataSet.h"
-#include "kit/Database.h"
-#include "kit/DatabaseError.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
+#include "kit/data/DatabaseError.h"
 #include "ledger/LedgerQueries.h"
-#include "ledger/WalkProgress.h"
+#include "kit/walk/WalkProgress.h"
 
 #include <algorithm>
 #include <memory>
@@ -68,7 +68,7 @@ void TotalsWalk::sumLoadedRows(Result& result)
 {
     const int receita = m_query.fieldIndex(QStringLiteral("receita"));
     const int despesa = m_query.fieldIndex(QStringLiteral("despesa"));
-    WalkProgress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
+    kit::WalkProgress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
     for (int row = 0; row < m_query.recordCount(); ++row) {
         add(result, m_query.valueAt(row, receita).value<kit::Currency>(),
             m_query.valueAt(row, despesa).value<kit::Currency>());
@@ -83,7 +83,7 @@ void TotalsWalk::sumStoredRows(Result& result)
     kit::Database& database = *m_query.database();
     sqlite3_stmt* read = database.prepare(QStringLiteral("select receita, despesa from conta"));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(read, sqlite3_finalize);
-    WalkProgress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
+    kit::WalkProgress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
         add(result, kit::Currency::fromUnits(sqlite3_column_int64(read, 0)),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Currency.h"
-#include "ledger/WalkHooks.h"
+#include "kit/money/Currency.h"
+#include "kit/walk/WalkHooks.h"
 
 namespace kit {
 class DataSet;
@@ -26,7 +26,7 @@ public:
     };
 
     explicit TotalsWalk(kit::DataSet& query) : m_query(query) {}
-    void setHooks(WalkHooks hooks) { m_hooks = std::move(hooks); }
+    void setHooks(kit::WalkHooks hooks) { m_hooks = std::move(hooks); }
     void setServiceIntervalMs(int ms) { m_serviceIntervalMs = ms; }
 
     // Errors propagate after the page was restored; the query is then reloaded newest first
@@ -40,7 +40,7 @@ private:
     void sumStoredRows(Result& result);
 
     kit::DataSet& m_query;
-    WalkHooks m_hooks;
+    kit::WalkHooks m_hooks;
     int m_serviceIntervalMs = 25;
 };
 

@@ -1,7 +1,7 @@
 #include "shell/StorageSession.h"
 
-#include "kit/CipherFile.h"
-#include "kit/FileError.h"
+#include "kit/cipher/CipherFile.h"
+#include "kit/cipher/FileError.h"
 #include "shell/DatabaseCheck.h"
 #include "shell/StorageKeys.h"
 

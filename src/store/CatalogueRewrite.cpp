@@ -1,7 +1,7 @@
 #include "store/CatalogueRewrite.h"
 
-#include "kit/DataSet.h"
-#include "kit/DatabaseError.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/DatabaseError.h"
 
 namespace store {
 

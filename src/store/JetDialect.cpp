@@ -1,6 +1,6 @@
 #include "store/JetDialect.h"
 
-#include "kit/DatabaseError.h"
+#include "kit/data/DatabaseError.h"
 #include "store/JetLikePattern.h"
 #include "store/JetParser.h"
 #include "store/JetSqlWriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/SqlDialect.h"
+#include "kit/data/SqlDialect.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "store/LedgerGenerator.h"
 
-#include "kit/DatabaseError.h"
+#include "kit/data/DatabaseError.h"
 #include "store/Catalogue.h"
 #include "store/Schema.h"
 #include "store/StorageSeed.h"

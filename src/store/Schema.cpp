@@ -1,6 +1,6 @@
 #include "store/Schema.h"
 
-#include "kit/DatabaseError.h"
+#include "kit/data/DatabaseError.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #include "store/StorageSeed.h"
 
-#include "kit/CipherFile.h"
-#include "kit/DatabaseError.h"
+#include "kit/cipher/CipherFile.h"
+#include "kit/data/DatabaseError.h"
 #include "store/Catalogue.h"
 #include "store/Schema.h"
 

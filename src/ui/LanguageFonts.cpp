@@ -1,6 +1,6 @@
 #include "ui/LanguageFonts.h"
 
-#include "kit/LanguageDispatcher.h"
+#include "kit/language/LanguageDispatcher.h"
 
 namespace ui {
 

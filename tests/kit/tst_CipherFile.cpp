@@ -1,5 +1,5 @@
-#include "kit/CipherFile.h"
-#include "kit/FileError.h"
+#include "kit/cipher/CipherFile.h"
+#include "kit/cipher/FileError.h"
 #include "support/TempFolder.h"
 
 #include <QCryptographicHash>

@@ -1,4 +1,4 @@
-#include "kit/Currency.h"
+#include "kit/money/Currency.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "kit/DataColumn.h"
+#include "kit/data/DataColumn.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>

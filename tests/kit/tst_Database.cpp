@@ -1,7 +1,7 @@
 #include "LedgerFixture.h"
-#include "kit/DataSet.h"
-#include "kit/Database.h"
-#include "kit/DatabaseError.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
+#include "kit/data/DatabaseError.h"
 
 #include <QFile>
 #include <QSignalSpy>

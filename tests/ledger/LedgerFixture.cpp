@@ -1,6 +1,6 @@
 #include "ledger/LedgerFixture.h"
 
-#include "kit/DatabaseError.h"
+#include "kit/data/DatabaseError.h"
 #include "ledger/LedgerQueries.h"
 
 #include <sqlite3.h>

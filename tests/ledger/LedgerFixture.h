@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kit/Currency.h"
-#include "kit/DataSet.h"
-#include "kit/Database.h"
+#include "kit/money/Currency.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
 #include "support/TempFolder.h"
 
 #include <QDate>

@@ -21,9 +21,9 @@ struct HookLog
     int maximum = 0;
     int lastPosition = 0;
 
-    ledger::WalkHooks hooks()
+    kit::WalkHooks hooks()
     {
-        ledger::WalkHooks h;
+        kit::WalkHooks h;
         h.started = [this] { ++started; };
         h.walking = [this](int max) {
             ++walking;

@@ -1,5 +1,5 @@
-#include "kit/DataSet.h"
-#include "kit/Database.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
 #include "ledger/BalanceWalk.h"
 #include "ledger/MovementSearch.h"
 #include "ledger/widgets/TfMovements.h"

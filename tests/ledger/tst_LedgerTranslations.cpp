@@ -1,4 +1,4 @@
-#include "kit/LanguageDispatcher.h"
+#include "kit/language/LanguageDispatcher.h"
 #include "ledger/LedgerMessages.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "kit/LanguageDispatcher.h"
+#include "kit/language/LanguageDispatcher.h"
 #include "ledger/LedgerFixture.h"
 #include "ledger/LedgerMessages.h"
 #include "ledger/widgets/DesktopAlert.h"

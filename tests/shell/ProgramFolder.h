@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/CipherFile.h"
+#include "kit/cipher/CipherFile.h"
 #include "shell/StorageSession.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "kit/CipherFile.h"
+#include "kit/cipher/CipherFile.h"
 #include "shell/StorageKeys.h"
 
 #include <algorithm>

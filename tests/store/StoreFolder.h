@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Database.h"
+#include "kit/data/Database.h"
 #include "store/LedgerGenerator.h"
 #include "store/StorageSeed.h"
 #include "support/TempFolder.h"

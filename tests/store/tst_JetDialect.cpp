@@ -1,4 +1,4 @@
-#include "kit/DatabaseError.h"
+#include "kit/data/DatabaseError.h"
 #include "store/JetDialect.h"
 #include "store/JetLikePattern.h"
 

@@ -1,4 +1,4 @@
-#include "kit/DatabaseError.h"
+#include "kit/data/DatabaseError.h"
 #include "store/Catalogue.h"
 #include "store/StoreFolder.h"
 

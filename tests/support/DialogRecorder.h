@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/widgets/Dialogs.h"
+#include "kit/app/widgets/Dialogs.h"
 
 #include <deque>
 #include <vector>

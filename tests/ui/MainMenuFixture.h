@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/LanguageDispatcher.h"
+#include "kit/language/LanguageDispatcher.h"
 #include "support/DialogRecorder.h"
 #include "ui/RestartProgram.h"
 #include "ui/widgets/TfMSN.h"

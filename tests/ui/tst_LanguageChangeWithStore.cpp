@@ -1,5 +1,5 @@
-#include "kit/DataSet.h"
-#include "kit/LanguageDispatcher.h"
+#include "kit/data/DataSet.h"
+#include "kit/language/LanguageDispatcher.h"
 #include "store/StoreFolder.h"
 #include "store/TDtMod.h"
 #include "support/DialogRecorder.h"

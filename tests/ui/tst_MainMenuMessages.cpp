@@ -1,4 +1,4 @@
-#include "kit/LanguageDispatcher.h"
+#include "kit/language/LanguageDispatcher.h"
 #include "store/Catalogue.h"
 #include "ui/MainMenuMessages.h"
 

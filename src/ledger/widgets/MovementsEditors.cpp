@@ -1,11 +1,11 @@
 #include "ledger/widgets/MovementsEditors.h"
 
-#include "kit/Currency.h"
-#include "kit/DataSet.h"
-#include "kit/widgets/DataSetNavigator.h"
-#include "kit/widgets/DateFieldEdit.h"
-#include "kit/widgets/FieldEdit.h"
-#include "kit/widgets/LookupFieldBox.h"
+#include "kit/money/Currency.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/widgets/DataSetNavigator.h"
+#include "kit/data/widgets/DateFieldEdit.h"
+#include "kit/data/widgets/FieldEdit.h"
+#include "kit/data/widgets/LookupFieldBox.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 #include "ledger/widgets/TfMovements.h"
 
-#include "kit/DataSet.h"
-#include "kit/Database.h"
-#include "kit/widgets/WaitCursor.h"
-#include "kit/widgets/DataSetGrid.h"
-#include "kit/widgets/DataSetModel.h"
-#include "kit/widgets/Dialogs.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
+#include "kit/app/widgets/WaitCursor.h"
+#include "kit/data/widgets/DataSetGrid.h"
+#include "kit/data/widgets/DataSetModel.h"
+#include "kit/app/widgets/Dialogs.h"
 #include "ledger/BalanceWalk.h"
 #include "ledger/LedgerMessages.h"
 #include "ledger/LedgerQueries.h"
@@ -623,9 +623,9 @@ void TfMovements::LMDsbDeleteClick()
 
 // Only the balance walk empties the current balance (it shows the new one at the end) and
 // stops the owner drawing; the totals leave both as they are.
-WalkHooks TfMovements::walkHooks(bool balanceWalk)
+kit::WalkHooks TfMovements::walkHooks(bool balanceWalk)
 {
-    WalkHooks hooks;
+    kit::WalkHooks hooks;
     hooks.started = [this, balanceWalk] {
         LMDGroupBox->hide();
         QApplication::setOverrideCursor(Qt::WaitCursor);

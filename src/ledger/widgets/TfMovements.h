@@ -19,12 +19,12 @@ class TDtMod;
 namespace kit {
 class DataSet;
 class DataSetGrid;
+struct WalkHooks;
 } // namespace kit
 
 namespace ledger {
 
 class StatusPanel;
-struct WalkHooks;
 
 // The movements page: the account newest first in a read-only grid, the current movement in
 // editors above it, the commands that insert, cancel, delete, recompute the balances, search
@@ -106,7 +106,7 @@ private:
     void postInsertedRow();
     void showBrowseState();
     bool handleEnterAsTab(QObject* watched, QEvent* event);
-    WalkHooks walkHooks(bool balanceWalk);
+    kit::WalkHooks walkHooks(bool balanceWalk);
     void setBusy(bool busy);
     void showProgressCaption(int maximum);
     void setProgress(int position);

@@ -1,6 +1,6 @@
 #include "shell/widgets/MainWindowGuard.h"
 
-#include "kit/widgets/Dialogs.h"
+#include "kit/app/widgets/Dialogs.h"
 #include "shell/widgets/ProgramWindows.h"
 #include "ui/MainMenuMessages.h"
 

@@ -1,7 +1,7 @@
 #include "shell/widgets/StartUp.h"
 
-#include "kit/FileError.h"
-#include "kit/widgets/Dialogs.h"
+#include "kit/cipher/FileError.h"
+#include "kit/app/widgets/Dialogs.h"
 #include "shell/CommandLine.h"
 #include "shell/InstanceLock.h"
 #include "shell/ProcessWaiter.h"

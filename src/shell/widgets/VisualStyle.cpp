@@ -1,6 +1,6 @@
 #include "shell/widgets/VisualStyle.h"
 
-#include "kit/widgets/Dialogs.h"
+#include "kit/app/widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "shell/widgets/WidgetSettingsTarget.h"
 
-#include "kit/LanguageDispatcher.h"
+#include "kit/language/LanguageDispatcher.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "store/widgets/TDtMod.h"
 
-#include "kit/DataSet.h"
-#include "kit/Database.h"
-#include "kit/DatabaseError.h"
-#include "kit/LanguageDispatcher.h"
-#include "kit/widgets/Dialogs.h"
+#include "kit/data/DataSet.h"
+#include "kit/data/Database.h"
+#include "kit/data/DatabaseError.h"
+#include "kit/language/LanguageDispatcher.h"
+#include "kit/app/widgets/Dialogs.h"
 #include "store/CatalogueRewrite.h"
 #include "store/JetDialect.h"
 

@@ -1,6 +1,6 @@
 #include "ui/widgets/DataModuleServices.h"
 
-#include "kit/DataSet.h"
+#include "kit/data/DataSet.h"
 #include "store/TDtMod.h"
 #include "ui/RestartProgram.h"
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/TfMainMenu.h"
 
-#include "kit/LanguageDispatcher.h"
-#include "kit/widgets/Dialogs.h"
+#include "kit/language/LanguageDispatcher.h"
+#include "kit/app/widgets/Dialogs.h"
 #include "store/TDtMod.h"
 #include "ui/LanguageFonts.h"
 #include "ui/MainMenuMessages.h"
@@ -11,7 +11,7 @@
 #include "ui/widgets/NavigationGroup.h"
 #include "ui/widgets/PagePanel.h"
 #include "ui/widgets/TfMSN.h"
-#include "kit/widgets/WaitCursor.h"
+#include "kit/app/widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,0 +1,225 @@
+#include "kit/data/DataColumn.h"
+
+#include "kit/money/Currency.h"
+
+#include <QDateTime>
+#include <bit>
+
+namespace kit {
+
+namespace {
+
+constexpr int TimeBits = 17; // 86,400 seconds + "no time" fit in 17 bits
+constexpr std::int64_t TimeMask = (std::int64_t(1) << TimeBits) - 1;
+
+bool readDigits(const char* text, int count, int& out)
+{
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    out = value;
+    return true;
+}
+
+} // namespace
+
+DataColumn::DataColumn(QString name, Kind kind, int size)
+    : m_name(std::move(name)), m_kind(kind), m_size(size)
+{
+}
+
+void DataColumn::reserve(std::size_t rows)
+{
+    m_nulls.reserve(rows);
+    if (m_kind == Kind::Text) {
+        m_offsets.reserve(rows);
+        m_lengths.reserve(rows);
+    } else {
+        m_ints.reserve(rows);
+    }
+}
+
+void DataColumn::appendNull()
+{
+    m_nulls.push_back(1);
+    if (m_kind == Kind::Text) {
+        m_offsets.push_back(m_arena.size());
+        m_lengths.push_back(0);
+    } else {
+        m_ints.push_back(0);
+    }
+}
+
+void DataColumn::appendInt(std::int64_t value)
+{
+    if (m_kind == Kind::Text) {
+        const QByteArray text = QByteArray::number(static_cast<qlonglong>(value));
+        appendText(text.constData(), static_cast<int>(text.size()));
+        return;
+    }
+    if (m_kind == Kind::Float) {
+        appendDouble(static_cast<double>(value));
+        return;
+    }
+    m_nulls.push_back(0);
+    m_ints.push_back(value);
+}
+
+void DataColumn::appendDouble(double value)
+{
+    if (m_kind != Kind::Float) {
+        appendInt(static_cast<std::int64_t>(value));
+        return;
+    }
+    m_nulls.push_back(0);
+    m_ints.push_back(std::bit_cast<std::int64_t>(value));
+}
+
+void DataColumn::appendText(const char* utf8, int bytes)
+{
+    if (m_kind == Kind::Date) {
+        appendIsoDate(utf8, bytes);
+        return;
+    }
+    if (m_kind != Kind::Text) {
+        // A number column holding text (SQLite allows it): keep what reads as a number.
+        bool ok = false;
+        const QByteArray text(utf8, bytes);
+        if (m_kind == Kind::Float) {
+            const double d = text.toDouble(&ok);
+            ok ? appendDouble(d) : appendNull();
+        } else {
+            const qlonglong n = text.toLongLong(&ok);
+            ok ? appendInt(n) : appendNull();
+        }
+        return;
+    }
+    m_nulls.push_back(0);
+    pushText(utf8, bytes);
+}
+
+void DataColumn::pushText(const char* utf8, int bytes)
+{
+    m_offsets.push_back(m_arena.size());
+    m_lengths.push_back(static_cast<std::uint32_t>(bytes));
+    m_arena.append(utf8, static_cast<std::size_t>(bytes));
+}
+
+void DataColumn::appendIsoDate(const char* text, int bytes)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    const bool dateOk = bytes >= 10 && text[4] == '-' && text[7] == '-' && readDigits(text, 4, y) &&
+                        readDigits(text + 5, 2, mo) && readDigits(text + 8, 2, d);
+    const bool hasTime = bytes == 19 && (text[10] == ' ' || text[10] == 'T') && text[13] == ':' &&
+                         text[16] == ':' && readDigits(text + 11, 2, h) && readDigits(text + 14, 2, mi) &&
+                         readDigits(text + 17, 2, s);
+    const QDate date(y, mo, d);
+    if (!dateOk || !date.isValid() || (bytes != 10 && !hasTime) || (hasTime && !QTime::isValid(h, mi, s))) {
+        appendNull();
+        return;
+    }
+    if (hasTime)
+        m_ints.push_back(encodeDateTime(QDateTime(date, QTime(h, mi, s))));
+    else
+        m_ints.push_back(encodeDate(date));
+    m_nulls.push_back(0);
+}
+
+double DataColumn::doubleAt(int row) const
+{
+    const std::int64_t raw = intAt(row);
+    return m_kind == Kind::Float ? std::bit_cast<double>(raw) : static_cast<double>(raw);
+}
+
+QString DataColumn::textAt(int row) const
+{
+    const auto r = static_cast<std::size_t>(row);
+    return QString::fromUtf8(m_arena.data() + m_offsets[r], static_cast<qsizetype>(m_lengths[r]));
+}
+
+bool DataColumn::textEquals(int row, const QByteArray& utf8) const
+{
+    const auto r = static_cast<std::size_t>(row);
+    return m_lengths[r] == static_cast<std::uint32_t>(utf8.size()) &&
+           m_arena.compare(m_offsets[r], m_lengths[r], utf8.constData(),
+                           static_cast<std::size_t>(utf8.size())) == 0;
+}
+
+QVariant DataColumn::variantAt(int row) const
+{
+    if (isNull(row))
+        return {};
+    switch (m_kind) {
+    case Kind::Integer:
+        return QVariant::fromValue(static_cast<qlonglong>(intAt(row)));
+    case Kind::Currency:
+        return QVariant::fromValue(Currency::fromUnits(intAt(row)));
+    case Kind::Date:
+        return decodeDate(intAt(row));
+    case Kind::Text:
+        return textAt(row);
+    case Kind::Boolean:
+        return intAt(row) != 0;
+    case Kind::Float:
+        return doubleAt(row);
+    }
+    return {};
+}
+
+void DataColumn::set(int row, const QVariant& value)
+{
+    const auto r = static_cast<std::size_t>(row);
+    m_nulls[r] = value.isNull() ? 1 : 0;
+    if (value.isNull())
+        return;
+    switch (m_kind) {
+    case Kind::Integer:
+        m_ints[r] = value.toLongLong();
+        break;
+    case Kind::Currency:
+        m_ints[r] = value.value<Currency>().units();
+        break;
+    case Kind::Boolean:
+        m_ints[r] = value.toBool() ? 1 : 0;
+        break;
+    case Kind::Float:
+        m_ints[r] = std::bit_cast<std::int64_t>(value.toDouble());
+        break;
+    case Kind::Date:
+        m_ints[r] = value.typeId() == QMetaType::QDateTime ? encodeDateTime(value.toDateTime())
+                                                           : encodeDate(value.toDate());
+        break;
+    case Kind::Text: {
+        const QByteArray utf8 = value.toString().toUtf8();
+        m_offsets[r] = m_arena.size();
+        m_lengths[r] = static_cast<std::uint32_t>(utf8.size());
+        m_arena.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        break;
+    }
+    }
+}
+
+std::int64_t DataColumn::encodeDate(const QDate& date)
+{
+    return date.toJulianDay() << TimeBits;
+}
+
+std::int64_t DataColumn::encodeDateTime(const QDateTime& dateTime)
+{
+    return (dateTime.date().toJulianDay() << TimeBits) | (dateTime.time().msecsSinceStartOfDay() / 1000 + 1);
+}
+
+QVariant DataColumn::decodeDate(std::int64_t encoded)
+{
+    const QDate date = QDate::fromJulianDay(encoded >> TimeBits);
+    const std::int64_t time = encoded & TimeMask;
+    if (time == 0)
+        return date;
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>((time - 1) * 1000)));
+}
+
+} // namespace kit
