@@ -33,13 +33,21 @@ function(corvanta_library stem)
   if(widget_src)
     add_library(corvanta_${stem}_widgets STATIC ${widget_src})
     target_link_libraries(corvanta_${stem}_widgets PUBLIC corvanta_${stem} Qt6::Widgets ${L_WIDGET_DEPS})
-    if(ts_files)
-      qt_add_translations(corvanta_${stem}_widgets TS_FILES ${ts_files}
-        RESOURCE_PREFIX /i18n LUPDATE_OPTIONS -locations none -no-obsolete)
-    endif()
   else()
     add_library(corvanta_${stem}_widgets INTERFACE)
     target_link_libraries(corvanta_${stem}_widgets INTERFACE corvanta_${stem} Qt6::Widgets ${L_WIDGET_DEPS})
+  endif()
+
+  # The compiled tables travel with the library that holds the texts: the windows, or the
+  # logic of a layer that has none.
+  if(ts_files AND (widget_src OR core_src))
+    if(widget_src)
+      set(holder corvanta_${stem}_widgets)
+    else()
+      set(holder corvanta_${stem})
+    endif()
+    qt_add_translations(${holder} TS_FILES ${ts_files}
+      RESOURCE_PREFIX /i18n LUPDATE_OPTIONS -locations none -no-obsolete)
   endif()
 endfunction()
 

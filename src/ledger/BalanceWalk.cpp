@@ -3,8 +3,8 @@
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
-#include "ledger/LedgerQueries.h"
 #include "kit/walk/WalkProgress.h"
+#include "ledger/LedgerQueries.h"
 
 #include <QElapsedTimer>
 #include <algorithm>
@@ -231,6 +231,9 @@ void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& r
         }
         if (rc != SQLITE_DONE)
             throw kit::DatabaseError(m_database.lastError().toStdString());
+    } catch (const kit::RefusalError& refusal) {
+        result.refusal = refusal;
+        result.error = refusal.text();
     } catch (const std::exception& error) {
         result.error = QString::fromUtf8(error.what());
     }

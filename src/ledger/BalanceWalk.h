@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/app/RefusalError.h"
 #include "kit/money/Currency.h"
 #include "kit/walk/WalkHooks.h"
 
@@ -28,6 +29,8 @@ public:
         int written = 0;              // balances rewritten
         int rowCount = 0;             // rows of the account: the next start mark
         std::optional<QString> error; // the text of the error that ended the walk early
+        // A guard's refusal that ended it (the start record met in the walk), to show as such.
+        std::optional<kit::RefusalError> refusal;
     };
 
     BalanceWalk(kit::DataSet& query, kit::Database& database);

@@ -16,17 +16,19 @@ QString LanguageFonts::tahomaFamily()
     return QStringLiteral("DejaVu Sans Condensed");
 }
 
-QString LanguageFonts::mainFamily(int language)
+QString LanguageFonts::mainFamily(kit::Language language)
 {
     switch (language) {
-    case kit::LanguageDispatcher::English:
-    case kit::LanguageDispatcher::French:
-    case kit::LanguageDispatcher::Spanish:
-    case kit::LanguageDispatcher::German:
+    case kit::Language::English:
+    case kit::Language::French:
+    case kit::Language::Spanish:
+    case kit::Language::German:
         return tahomaFamily();
-    default:
-        return designFamily();
+    case kit::Language::Portuguese:
+    case kit::Language::Italian:
+        break;
     }
+    return designFamily();
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/language/Language.h"
+
 #include <QString>
 
 namespace ui {
@@ -9,9 +11,9 @@ namespace ui {
 class LanguageFonts
 {
 public:
-    static QString designFamily();           // stands for "Segoe UI"
-    static QString tahomaFamily();           // stands for "Tahoma"
-    static QString mainFamily(int language); // family of the main window for a language
+    static QString designFamily();                     // stands for "Segoe UI"
+    static QString tahomaFamily();                     // stands for "Tahoma"
+    static QString mainFamily(kit::Language language); // family of the main window for a language
 };
 
 } // namespace ui

@@ -95,7 +95,6 @@ constexpr std::array<const char*, MainMenuMessages::Count> sources = {
     QT_TRANSLATE_NOOP("ui::TfMainMenu", "Metro"),
 };
 
-
 } // namespace
 
 QStringList MainMenuMessages::list()
@@ -114,14 +113,14 @@ QString MainMenuMessages::entry(int index)
     return QCoreApplication::translate("ui::TfMainMenu", sources[static_cast<size_t>(index)]);
 }
 
-QString MainMenuMessages::languageCaption(int language)
+QString MainMenuMessages::languageCaption(kit::Language language)
 {
     static const char* const captions[] = {"Português", "English", "Français",
                                            "Español",   "Deutsch", "Italiano"};
-    return language >= 1 && language <= 6 ? QString::fromUtf8(captions[language - 1]) : QString();
+    return QString::fromUtf8(captions[kit::languageIndex(language) - 1]);
 }
 
-QString MainMenuMessages::languageConfirmation(int language)
+QString MainMenuMessages::languageConfirmation(kit::Language language)
 {
     static const char* const texts[][2] = {
         {"Quer mudar o idioma para Português?", "O programa será reiniciado.."},
@@ -131,10 +130,8 @@ QString MainMenuMessages::languageConfirmation(int language)
         {"Möchten Sie die Sprache auf Deutsch ändern?", "Das Programm wird neu gestartet."},
         {"Vuoi cambiare la lingua in italiano?", "Il programma verrà riavviato."},
     };
-    if (language < 1 || language > 6)
-        return {};
-    return QString::fromUtf8(texts[language - 1][0]) + QStringLiteral("\n\n") +
-           QString::fromUtf8(texts[language - 1][1]);
+    const int row = kit::languageIndex(language) - 1;
+    return QString::fromUtf8(texts[row][0]) + QStringLiteral("\n\n") + QString::fromUtf8(texts[row][1]);
 }
 
 } // namespace ui

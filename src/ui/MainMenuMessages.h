@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/language/Language.h"
 #include "store/Catalogue.h"
 
 #include <QString>
@@ -43,8 +44,8 @@ public:
     static int categoryOfRubric(int rubricKey) { return store::Catalogue::categoryOfRubric(rubricKey); }
 
     // Fixed texts, written in the language they offer; never translated with the window.
-    static QString languageCaption(int language);
-    static QString languageConfirmation(int language);
+    static QString languageCaption(kit::Language language);
+    static QString languageConfirmation(kit::Language language);
 };
 
 } // namespace ui

@@ -1,24 +1,46 @@
 #include "ui/Navigation.h"
 
+#include <QtGlobal>
+
 namespace ui {
+
+const std::array<NavigationEntry, NavItemCount>& Navigation::entries()
+{
+    static const std::array<NavigationEntry, NavItemCount> table = {{
+        {NavItem::Programa, "JvXPBarIntroducao", Page::Introducao, 0,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "O programa")},
+        {NavItem::Movimentos, "JvXPBarContaCorrente", Page::Movements, 1,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "Movimentos da conta")},
+        {NavItem::EstatisticaGeral, "JvXPBarContaCorrente", Page::EstatisticaGeral, 2,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "Estatística Geral")},
+        {NavItem::EstatisticaDetalhada, "JvXPBarContaCorrente", Page::EstatisticaDetalhada, 3,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "Estatística Detalhada")},
+        {NavItem::Graficos, "JvXPBarContaCorrente", Page::Graficos, 4,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "Gráficos")},
+        {NavItem::Relatorios, "JvXPBarContaCorrente", Page::Relatorios, 5,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "Relatórios")},
+        {NavItem::Acerca, "JvXPBarInformacao", Page::About, 12,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "Acerca")},
+        {NavItem::Actualizacoes, "JvXPBarInformacao", std::nullopt, 13,
+         QT_TRANSLATE_NOOP("ui::TfMainMenu", "Actualizações")},
+    }};
+    return table;
+}
+
+const NavigationEntry& Navigation::entry(NavItem item)
+{
+    for (const NavigationEntry& each : entries()) {
+        if (each.item == item)
+            return each;
+    }
+    return entries().front();
+}
 
 NavItem Navigation::itemOf(Page page)
 {
-    switch (page) {
-    case Page::Introducao:
-        return NavItem::Programa;
-    case Page::Movements:
-        return NavItem::Movimentos;
-    case Page::EstatisticaGeral:
-        return NavItem::EstatisticaGeral;
-    case Page::EstatisticaDetalhada:
-        return NavItem::EstatisticaDetalhada;
-    case Page::Graficos:
-        return NavItem::Graficos;
-    case Page::Relatorios:
-        return NavItem::Relatorios;
-    case Page::About:
-        return NavItem::Acerca;
+    for (const NavigationEntry& each : entries()) {
+        if (each.page == page)
+            return each.item;
     }
     return NavItem::Programa;
 }
@@ -33,8 +55,8 @@ bool Navigation::itemEnabled(std::optional<Page> shown, NavItem item)
     return item != itemOf(*shown);
 }
 
-bool Navigation::languageEnabled(bool programaItemDisabled, bool acercaItemDisabled, int language,
-                                 int activeLanguage)
+bool Navigation::languageEnabled(bool programaItemDisabled, bool acercaItemDisabled, kit::Language language,
+                                 kit::Language activeLanguage)
 {
     return (programaItemDisabled || acercaItemDisabled) && language != activeLanguage;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kit/language/Language.h"
+
+#include <array>
 #include <optional>
 
 namespace ui {
@@ -29,18 +32,33 @@ enum class NavItem {
 };
 inline constexpr int NavItemCount = 8;
 
+// One item of the navigation column: the group it stands in, the page it shows (none for an
+// item that acts without a page), its icon in the icon list and its caption, a Portuguese
+// source text that the main window translates in its own context.
+struct NavigationEntry
+{
+    NavItem item;
+    const char* group;
+    std::optional<Page> page;
+    int icon;
+    const char* caption;
+};
+
 // Which navigation items are enabled: the item of the page on view is disabled so it reads
 // as "current"; updates and language changes are offered only from the information pages.
 class Navigation
 {
 public:
+    // The items whose state follows the page on view, in the order of the column.
+    static const std::array<NavigationEntry, NavItemCount>& entries();
+    static const NavigationEntry& entry(NavItem item);
     static NavItem itemOf(Page page);
     // Before any page is shown every item is enabled.
     static bool itemEnabled(std::optional<Page> shown, NavItem item);
     // A language item: only while the introduction or About item is disabled (their page is
     // on view) and only for a language other than the active one.
-    static bool languageEnabled(bool programaItemDisabled, bool acercaItemDisabled, int language,
-                                int activeLanguage);
+    static bool languageEnabled(bool programaItemDisabled, bool acercaItemDisabled, kit::Language language,
+                                kit::Language activeLanguage);
 };
 
 } // namespace ui

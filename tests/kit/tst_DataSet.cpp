@@ -1,4 +1,5 @@
 #include "LedgerFixture.h"
+#include "kit/app/RefusalError.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
@@ -7,11 +8,11 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-using kit::AbortedError;
 using kit::Currency;
 using kit::Database;
 using kit::DatabaseError;
 using kit::DataSet;
+using kit::RefusalError;
 
 namespace {
 
@@ -323,12 +324,12 @@ TEST_F(DataSetTest, GuardRefusalLeavesRowInBrowse)
     auto query = accountQuery();
     query->setBeforeEdit([](DataSet& set) {
         if (set.value(QStringLiteral("ID")).toInt() == 1)
-            throw AbortedError();
+            throw RefusalError(QStringLiteral("Atenção"), QStringLiteral("start record"));
     });
     query->open();
     query->last();
     QSignalSpy states(query.get(), &DataSet::stateChanged);
-    EXPECT_THROW(query->edit(), AbortedError);
+    EXPECT_THROW(query->edit(), RefusalError);
     EXPECT_EQ(query->state(), DataSet::State::Browse);
     EXPECT_EQ(states.count(), 0);
     EXPECT_THROW(query->setValue(QStringLiteral("descricao"), QStringLiteral("x")), DatabaseError);

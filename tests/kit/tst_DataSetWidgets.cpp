@@ -1,4 +1,6 @@
 #include "LedgerFixture.h"
+#include "kit/app/RefusalError.h"
+#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
@@ -7,7 +9,6 @@
 #include "kit/data/widgets/DataSetModel.h"
 #include "kit/data/widgets/DataSetNavigator.h"
 #include "kit/data/widgets/DateFieldEdit.h"
-#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/widgets/FieldEdit.h"
 #include "kit/data/widgets/LookupFieldBox.h"
 #include "support/DialogRecorder.h"
@@ -39,10 +40,8 @@ protected:
                                QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"),
                                20);
         m_query.setBeforeEdit([](DataSet& set) {
-            if (set.value(QStringLiteral("ID")).toInt() == 1) {
-                kit::Dialogs::warning(nullptr, QStringLiteral("Atenção"), QStringLiteral("start record"));
-                throw kit::AbortedError();
-            }
+            if (set.value(QStringLiteral("ID")).toInt() == 1)
+                throw kit::RefusalError(QStringLiteral("Atenção"), QStringLiteral("start record"));
         });
         m_query.open();
     }

@@ -1,8 +1,10 @@
 #include "ledger/LedgerFixture.h"
 
-#include "kit/data/DatabaseError.h"
 #include "ledger/LedgerQueries.h"
+#include "store/Schema.h"
+#include "store/StorageSeed.h"
 
+#include <QDir>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -32,46 +34,37 @@ kit::Currency LedgerFixture::money(const char* text)
     return *kit::ParseAmount(QString::fromUtf8(text));
 }
 
-LedgerFixture::LedgerFixture() : m_path(m_folder.file(QStringLiteral("cc.mdb")))
+LedgerFixture::LedgerFixture() : m_path(m_folder.file(QStringLiteral("Data/cc.mdb")))
 {
-    createSchema();
-    m_db = std::make_unique<kit::Database>(QStringLiteral("ADOConConta"));
-    m_db->setPath(m_path);
-    m_query = std::make_unique<kit::DataSet>(m_db.get());
-    m_query->setSql({QStringLiteral("select * from conta")});
-    m_query->addLookupField(QStringLiteral("categoria"), QStringLiteral("iCategoria"), m_db.get(),
-                            QStringLiteral("Categorias"), QStringLiteral("PK"), QStringLiteral("Categoria"),
-                            20);
-    m_query->addLookupField(QStringLiteral("rubrica"), QStringLiteral("iRubrica"), m_db.get(),
-                            QStringLiteral("Rubricas"), QStringLiteral("PK"), QStringLiteral("Rubrica"), 20);
-    m_query->setBeforeEdit([this](kit::DataSet& set) {
-        if (set.value(QStringLiteral("ID")).toInt() == 1) {
-            ++m_guardRefusals;
-            throw kit::AbortedError();
-        }
+    createFiles();
+    m_module = std::make_unique<TDtMod>(m_folder.path());
+}
+
+void LedgerFixture::createFiles()
+{
+    QDir(m_folder.path()).mkpath(QStringLiteral("Data"));
+    store::StorageSeed::createDatabase(m_path, [](sqlite3* db) {
+        store::Schema::createAccount(db);
+        // A store refusal on demand, for the paths that report one.
+        run(db,
+            QStringLiteral("create trigger refuse_boom before insert on conta when new.descricao = 'boom' "
+                           "begin select raise(abort, 'the store refused the movement'); end;"));
     });
-    m_categories = std::make_unique<kit::DataSet>(m_db.get());
-    m_categories->setTable(QStringLiteral("Categories"));
-    m_categories->setKeyField(QStringLiteral("PK"));
-    m_categories->setSort(QStringLiteral("PK"));
-    m_items = std::make_unique<kit::DataSet>(m_db.get());
-    m_items->setTable(QStringLiteral("Items"));
-    m_items->setKeyField(QStringLiteral("PK"));
-    m_items->setSort(QStringLiteral("PK"));
-    m_categorias = std::make_unique<kit::DataSet>(m_db.get());
-    m_categorias->setTable(QStringLiteral("Categorias"));
-    m_categorias->setKeyField(QStringLiteral("PK"));
-    m_rubricas = std::make_unique<kit::DataSet>(m_db.get());
-    m_rubricas->setTable(QStringLiteral("Rubricas"));
-    m_rubricas->setKeyField(QStringLiteral("PK"));
-    m_rubricas->setSort(QStringLiteral("Categoria"));
-    m_rubricas->setMasterLink(m_categorias.get(), QStringLiteral("Categoria"), QStringLiteral("Categoria"));
+    store::StorageSeed::createDatabase(m_folder.file(QStringLiteral("Data/classes.mdb")), [](sqlite3* db) {
+        store::Schema::createCatalogue(db);
+        run(db,
+            QStringLiteral("insert into Categories values (1, 'Casa'), (2, 'Transportes'), (3, 'Lazer');"
+                           "insert into Items values (1, 'Casa', 'Renda'), (2, 'Transportes', 'Gasolina'),"
+                           " (3, 'Casa', 'Luz'), (4, 'Lazer', 'Gastronomia'), (5, 'Lazer', 'Gas'),"
+                           " (6, 'Casa', 'Gas natural');"
+                           "insert into Categorias select PK, Category from Categories;"
+                           "insert into Rubricas select PK, Category, Item from Items;"));
+    });
 }
 
 void LedgerFixture::openCatalogue()
 {
-    for (kit::DataSet* table : {m_categories.get(), m_items.get(), m_categorias.get(), m_rubricas.get()})
-        table->open();
+    m_module->ADOConClasses->open();
 }
 
 int LedgerFixture::rowCount(const QString& where) const
@@ -87,34 +80,9 @@ int LedgerFixture::rowCount(const QString& where) const
     return count;
 }
 
-void LedgerFixture::createSchema()
-{
-    sqlite3* raw = nullptr;
-    sqlite3_open(m_path.toUtf8().constData(), &raw);
-    run(raw,
-        QStringLiteral(
-            "create table conta (ID INTEGER PRIMARY KEY AUTOINCREMENT, data DATETIME, iCategoria SMALLINT, "
-            "iRubrica SMALLINT, descricao VARCHAR(100), receita CURRENCY, despesa CURRENCY, saldo CURRENCY);"
-            "create index conta_data on conta(data, ID);"
-            "create table Categories (PK INTEGER PRIMARY KEY, Category TEXT);"
-            "create table Items (PK INTEGER PRIMARY KEY, Category TEXT, Item TEXT);"
-            "insert into Categories values (1, 'Casa'), (2, 'Transportes'), (3, 'Lazer');"
-            "insert into Items values (1, 'Casa', 'Renda'), (2, 'Transportes', 'Gasolina'),"
-            " (3, 'Casa', 'Luz'), (4, 'Lazer', 'Gastronomia'), (5, 'Lazer', 'Gas'), (6, 'Casa', 'Gas "
-            "natural');"
-            "create table Categorias (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255));"
-            "create table Rubricas (PK INTEGER PRIMARY KEY AUTOINCREMENT, Categoria VARCHAR(255), Rubrica "
-            "VARCHAR(255));"
-            "insert into Categorias select PK, Category from Categories;"
-            "insert into Rubricas select PK, Category, Item from Items;"
-            "create trigger refuse_boom before insert on conta when new.descricao = 'boom' "
-            "begin select raise(abort, 'the store refused the movement'); end;"));
-    sqlite3_close(raw);
-}
-
 void LedgerFixture::exec(const QString& sql)
 {
-    run(m_db->handle(), sql);
+    run(db().handle(), sql);
 }
 
 int LedgerFixture::add(const QString& date, const char* receita, const char* despesa, const char* saldo,
@@ -125,7 +93,7 @@ int LedgerFixture::add(const QString& date, const char* receita, const char* des
     exec(QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, receita, despesa, saldo) "
                         "values ('%1', 1, 1, '%2', %3, %4, %5)")
              .arg(date, text, sqlAmount(receita), sqlAmount(despesa), sqlAmount(saldo)));
-    return static_cast<int>(sqlite3_last_insert_rowid(m_db->handle()));
+    return static_cast<int>(sqlite3_last_insert_rowid(db().handle()));
 }
 
 std::optional<kit::Currency> LedgerFixture::storedSaldo(int id) const
@@ -145,5 +113,5 @@ std::optional<kit::Currency> LedgerFixture::storedSaldo(int id) const
 
 void LedgerFixture::openDisplay()
 {
-    ledger::LedgerQueries::reloadDisplay(*m_query);
+    ledger::LedgerQueries::reloadDisplay(query());
 }

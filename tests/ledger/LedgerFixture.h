@@ -1,8 +1,9 @@
 #pragma once
 
-#include "kit/money/Currency.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
+#include "kit/money/Currency.h"
+#include "store/TDtMod.h"
 #include "support/TempFolder.h"
 
 #include <QDate>
@@ -10,24 +11,27 @@
 #include <memory>
 #include <optional>
 
-// A small account file with the movements table and the catalogue pick lists, opened through
-// a data set the way the page sees the shared query. The start-record guard refuses ID 1.
+// The program's data module over a small account and catalogue of the program's own schema,
+// so the pages' statements go through the Jet dialect and the start-record guard refuses ID 1.
+// The account starts empty: the first movement a test adds is the start record. The
+// catalogue holds three categories with six rubrics, among them "Gas" and "Gas natural".
 class LedgerFixture
 {
 public:
     LedgerFixture();
 
-    kit::Database& db() { return *m_db; }
-    kit::DataSet& query() { return *m_query; }
-    kit::DataSet& categories() { return *m_categories; }
-    kit::DataSet& items() { return *m_items; }
-    kit::DataSet& categorias() { return *m_categorias; }
-    kit::DataSet& rubricas() { return *m_rubricas; }
+    TDtMod& module() { return *m_module; }
+    kit::Database& db() { return *m_module->ADOConConta; }
+    kit::DataSet& query() { return *m_module->ADOqryConta; }
+    kit::DataSet& categories() { return *m_module->ADOCategories; }
+    kit::DataSet& items() { return *m_module->ADOItems; }
+    kit::DataSet& categorias() { return *m_module->ADOCategorias; }
+    kit::DataSet& rubricas() { return *m_module->ADORubricas; }
+    // Opens the catalogue connection, which opens its tables as at start.
     void openCatalogue();
     // Rows of the account file as committed, read on a separate connection.
     int rowCount(const QString& where = {}) const;
     QString path() const { return m_path; }
-    int guardRefusals() const { return m_guardRefusals; }
 
     // Adds a movement with raw SQL; amounts as text ("12.5"), empty for NULL. Returns its ID.
     int add(const QString& date, const char* receita, const char* despesa, const char* saldo = "",
@@ -40,15 +44,9 @@ public:
     static kit::Currency money(const char* text);
 
 private:
-    void createSchema();
+    void createFiles();
 
     TempFolder m_folder;
     QString m_path;
-    std::unique_ptr<kit::Database> m_db;
-    std::unique_ptr<kit::DataSet> m_query;
-    std::unique_ptr<kit::DataSet> m_categories;
-    std::unique_ptr<kit::DataSet> m_items;
-    std::unique_ptr<kit::DataSet> m_categorias;
-    std::unique_ptr<kit::DataSet> m_rubricas;
-    int m_guardRefusals = 0;
+    std::unique_ptr<TDtMod> m_module;
 };

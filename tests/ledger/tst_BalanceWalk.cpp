@@ -142,8 +142,10 @@ TEST(BalanceWalk, StartRecordMidWalkStopsAndKeepsWhatWasWritten)
     walk.setHooks(log.hooks());
     const auto result = walk.run(a + 1);
     ASSERT_TRUE(result.error.has_value());
-    EXPECT_EQ(*result.error, QStringLiteral("Operation aborted"));
-    EXPECT_EQ(f.guardRefusals(), 1);
+    ASSERT_TRUE(result.refusal.has_value());
+    EXPECT_EQ(*result.error, result.refusal->text());
+    EXPECT_TRUE(result.error->startsWith(QString::fromUtf8("Este é o registo de início da conta.")))
+        << result.error->toStdString();
     EXPECT_EQ(result.written, 1);
     EXPECT_EQ(f.storedSaldo(b), money("15")); // committed, seen by another connection
     EXPECT_EQ(f.storedSaldo(1), money("50"));

@@ -4,7 +4,7 @@
 #include "ledger/MovementSearch.h"
 #include "ledger/widgets/TfMovements.h"
 #include "store/StorageSeed.h"
-#include "store/widgets/TDtMod.h"
+#include "store/TDtMod.h"
 #include "support/DialogRecorder.h"
 #include "support/TempFolder.h"
 
@@ -70,7 +70,7 @@ TEST(LedgerOnDataModule, SearchIgnoresCaseInEveryAlphabetAndTakesWildcardsLitera
         EXPECT_EQ(m.search(QString::fromUtf8(c.text)), c.found) << c.text;
 }
 
-TEST(LedgerOnDataModule, WalkStopsAtTheStartRecordWithTheStoresWarning)
+TEST(LedgerOnDataModule, WalkStopsAtTheStartRecordWithTheStoresRefusal)
 {
     ModuleFixture m;
     m.add("1899-12-30", QStringLiteral("Antes do início"), 10000, 10000); // dated before the start record
@@ -80,11 +80,12 @@ TEST(LedgerOnDataModule, WalkStopsAtTheStartRecordWithTheStoresWarning)
     DialogRecorder boxes;
     ledger::BalanceWalk walk(*m.module->ADOqryConta, *m.module->ADOConConta);
     const auto result = walk.run(3); // base: the movement before the start record
-    ASSERT_TRUE(result.error.has_value());
-    ASSERT_EQ(boxes.count(), 1);
+    ASSERT_TRUE(result.refusal.has_value());
+    EXPECT_EQ(result.refusal->caption(), QString::fromUtf8("Atenção"));
     EXPECT_EQ(
-        boxes.requests()[0].text,
+        result.refusal->text(),
         QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
+    EXPECT_EQ(boxes.count(), 0) << "the page shows the refusal, not the walk";
     EXPECT_EQ(result.written, 0);
 }
 

@@ -5,7 +5,7 @@
 #include "ledger/widgets/TfMovements.h"
 #include "store/LedgerGenerator.h"
 #include "store/StorageSeed.h"
-#include "store/widgets/TDtMod.h"
+#include "store/TDtMod.h"
 #include "support/DialogRecorder.h"
 #include "support/TempFolder.h"
 
@@ -48,7 +48,7 @@ struct ShotFixture
     }
 };
 
-void renderPage(const QString& language, int languageIndex)
+void renderPage(const QString& language, kit::Language languageIndex)
 {
     kit::LanguageDispatcher languages;
     languages.setActiveLanguage(languageIndex);
@@ -79,7 +79,7 @@ void renderPage(const QString& language, int languageIndex)
         page.resize(980, 640);
         page.show();
         bool grabbed = false;
-        QObject::connect(&page, &ledger::TfMovements::busyChanged, &page, [&](bool busy) {
+        QObject::connect(&data.module->busyState(), &kit::BusyState::busyChanged, &page, [&](bool busy) {
             if (busy)
                 QTimer::singleShot(0, &page, [&] {
                     if (page.isBusy() && !grabbed) {
@@ -88,19 +88,19 @@ void renderPage(const QString& language, int languageIndex)
                 });
         });
         page.setEventServiceInterval(0); // the first row already lets the shot be taken
-        page.iNum = 1;
+        page.iNum.moveTo(1);
         page.CalcSaldo();
         EXPECT_TRUE(grabbed) << "the walk ended before the screenshot";
     }
-    languages.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+    languages.setActiveLanguage(kit::Language::Portuguese);
 }
 
 } // namespace
 
 TEST(Screenshots, PageAndDialogInPortugueseAndEnglish)
 {
-    renderPage(QStringLiteral("pt"), kit::LanguageDispatcher::Portuguese);
-    renderPage(QStringLiteral("en"), kit::LanguageDispatcher::English);
+    renderPage(QStringLiteral("pt"), kit::Language::Portuguese);
+    renderPage(QStringLiteral("en"), kit::Language::English);
     EXPECT_TRUE(QFile::exists(shotPath(QStringLiteral("movements_pt"))));
     EXPECT_TRUE(QFile::exists(shotPath(QStringLiteral("insert_en"))));
 }

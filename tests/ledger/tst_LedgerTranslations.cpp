@@ -54,16 +54,16 @@ TEST(LedgerTranslations, EveryLanguageHasEveryMessageTranslated)
 TEST(LedgerTranslations, MessagesFollowTheActiveLanguage)
 {
     kit::LanguageDispatcher languages;
-    languages.setActiveLanguage(kit::LanguageDispatcher::English);
+    languages.setActiveLanguage(kit::Language::English);
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::ErrorOccurred),
               QStringLiteral("An error occured  ="));
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Time), QStringLiteral("Time"));
     // The English table has no text of its own for the update alert's hint.
     EXPECT_EQ(QCoreApplication::translate(ledger::LedgerMessages::Context, "|alerta para a actualização"),
               QString::fromUtf8("|alerta para a actualização"));
-    languages.setActiveLanguage(kit::LanguageDispatcher::German);
+    languages.setActiveLanguage(kit::Language::German);
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Processing),
               QStringLiteral("Verarbeitung,"));
-    languages.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+    languages.setActiveLanguage(kit::Language::Portuguese);
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Time), QStringLiteral("Tempo"));
 }

@@ -26,7 +26,7 @@ struct DialogFixture
         f.add("2024-01-01", "", "5", "-5", QStringLiteral("Renda"));
         f.openCatalogue();
         f.openDisplay();
-        dialog = std::make_unique<TfInsert>(f.query(), f.categories(), f.items());
+        dialog = std::make_unique<TfInsert>(f.module());
         dialog->show();
     }
     template <typename T> T* child(const char* name) { return dialog->findChild<T*>(QLatin1String(name)); }

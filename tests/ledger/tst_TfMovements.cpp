@@ -36,8 +36,7 @@ struct PageFixture
     void open()
     {
         f.openCatalogue();
-        TfMovements::Sources sources{&f.query(), &f.categorias(), &f.rubricas(), &f.categories(), &f.items()};
-        page = std::make_unique<TfMovements>(sources);
+        page = std::make_unique<TfMovements>(f.module());
         page->resize(900, 600);
         page->show();
         QApplication::setActiveWindow(page.get());
@@ -67,9 +66,9 @@ TEST(TfMovements, FirstShowingLoadsNewestFirstWithTheCurrentBalance)
     addThree(p.f);
     p.open();
     EXPECT_EQ(p.f.query().value("descricao").toString(), QStringLiteral("Reembolso"));
-    EXPECT_EQ(p.page->iNum, 3);
+    EXPECT_EQ(p.page->iNum.value(), 3);
     EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
-    EXPECT_EQ(p.page->statusText(2), QString::fromUtf8("Sem alterações"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::Changes), QString::fromUtf8("Sem alterações"));
     EXPECT_EQ(p.boxes->count(), 0);
     for (const char* button : {"LMDsbNew", "LMDsbCancel", "LMDsbCalcSaldo", "LMDsbTotal", "LMDsbSeeAll"})
         EXPECT_TRUE(p.enabled(button)) << button;
@@ -77,8 +76,8 @@ TEST(TfMovements, FirstShowingLoadsNewestFirstWithTheCurrentBalance)
     EXPECT_EQ(p.child<QToolButton>("LMDsbCalcSaldo")->statusTip(), QStringLiteral("actualizar o saldo"));
     EXPECT_FALSE(p.child("LMDsbAlert")->isVisible());
     p.page->TimerStatusTimer(); // reads the lock keys; off without a keyboard
-    EXPECT_EQ(p.page->statusText(3), QStringLiteral("NUM"));
-    EXPECT_EQ(p.page->statusText(4), QStringLiteral("CAPS"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::NumLock), QStringLiteral("NUM"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::CapsLock), QStringLiteral("CAPS"));
 }
 
 TEST(TfMovements, NegativeBalanceTurnsTheLabelRedAndWarns)
@@ -101,9 +100,9 @@ TEST(TfMovements, UpdateTheBalanceWalksFromTheClickedMovement)
     addThree(p.f);
     const int added = p.f.add("2023-12-31", "", "50", "", QStringLiteral("Novo antigo")); // entered late
     p.open();
-    QSignalSpy busy(p.page.get(), &TfMovements::busyChanged);
+    QSignalSpy busy(&p.f.module().busyState(), &kit::BusyState::busyChanged);
     bool controlsBlocked = false;
-    QObject::connect(p.page.get(), &TfMovements::busyChanged, [&](bool on) {
+    QObject::connect(&p.f.module().busyState(), &kit::BusyState::busyChanged, [&](bool on) {
         if (on)
             controlsBlocked = !p.child("LMDDBNavigator")->isEnabled() &&
                               !p.child("JvEditSearch")->isEnabled() && !p.child("LMDGroupBox")->isVisible() &&
@@ -112,16 +111,16 @@ TEST(TfMovements, UpdateTheBalanceWalksFromTheClickedMovement)
     // The late movement has the highest ID: clicking it leaves the mark; clicking the older
     // movement lowers it so the walk covers the late one.
     p.page->JvDBGridCellClick(2); // rows newest first: Reembolso, Luz, Novo antigo, Saldo inicial
-    EXPECT_EQ(p.page->iNum, 4);
+    EXPECT_EQ(p.page->iNum.value(), 4);
     p.page->JvDBGridCellClick(1);
-    EXPECT_EQ(p.page->iNum, 2);
+    EXPECT_EQ(p.page->iNum.value(), 2);
     p.click("LMDsbCalcSaldo");
     EXPECT_TRUE(controlsBlocked);
     ASSERT_EQ(busy.count(), 2);
     EXPECT_FALSE(p.page->isBusy());
     EXPECT_EQ(p.f.storedSaldo(added), money("50"));
     EXPECT_EQ(p.f.storedSaldo(3), money("45"));
-    EXPECT_EQ(p.page->iNum, 4);
+    EXPECT_EQ(p.page->iNum.value(), 4);
     EXPECT_TRUE(p.child("LMDGroupBox")->isVisible());
     EXPECT_TRUE(p.child("JvDBGrid")->isVisible());
     EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("45").format());
@@ -136,11 +135,16 @@ TEST(TfMovements, StartRecordReachedMidWalkReportsAndRestoresThePage)
     p.f.add("2024-01-01", "", "", "0");
     p.f.add("2024-01-02", "3", "", "0");
     p.open();
-    p.page->iNum = 3;
+    p.page->iNum.moveTo(3);
     p.click("LMDsbCalcSaldo");
-    ASSERT_EQ(p.boxes->count(), 1);
-    EXPECT_EQ(p.boxes->requests()[0].kind, kit::DialogKind::Plain);
-    EXPECT_EQ(p.lastBox(), QStringLiteral("Ocorreu um erro = Operation aborted"));
+    // The store's own refusal, then the walk's report naming it in the user's language.
+    const QString refusal =
+        QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!");
+    ASSERT_EQ(p.boxes->count(), 2);
+    EXPECT_EQ(p.boxes->requests()[0].kind, kit::DialogKind::Warning);
+    EXPECT_EQ(p.boxes->requests()[0].text, refusal);
+    EXPECT_EQ(p.boxes->requests()[1].kind, kit::DialogKind::Plain);
+    EXPECT_EQ(p.lastBox(), QStringLiteral("Ocorreu um erro = ") + refusal);
     EXPECT_EQ(p.f.storedSaldo(3), money("3"));
     EXPECT_TRUE(p.child("LMDGroupBox")->isVisible());
     EXPECT_FALSE(p.page->isBusy());
@@ -172,7 +176,7 @@ TEST(TfMovements, DeleteRefusesTheStartRecordAsksAndRebalances)
                                money("10").format() + QStringLiteral(" ?"));
     EXPECT_EQ(p.f.rowCount(), 3);
     EXPECT_FALSE(p.enabled("LMDsbCancel"));
-    EXPECT_EQ(p.page->iNum, 3);
+    EXPECT_EQ(p.page->iNum.value(), 3);
 
     p.f.query().locate("ID", 2);
     p.boxes->clear();
@@ -181,7 +185,7 @@ TEST(TfMovements, DeleteRefusesTheStartRecordAsksAndRebalances)
     EXPECT_EQ(p.f.rowCount(), 2);
     EXPECT_EQ(p.f.storedSaldo(3), money("105"));
     EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("105").format());
-    EXPECT_EQ(p.page->iNum, 2);
+    EXPECT_EQ(p.page->iNum.value(), 2);
 }
 
 TEST(TfMovements, SearchFindsLiterallyAndTotalsSumTheWholeAccount)
@@ -221,7 +225,7 @@ TEST(TfMovements, SearchFindsLiterallyAndTotalsSumTheWholeAccount)
     p.click("LMDsbSeeAll");
     EXPECT_TRUE(search->text().isEmpty());
     EXPECT_FALSE(p.enabled("LMDsbCancel"));
-    EXPECT_EQ(p.page->statusText(2), QString::fromUtf8("Sem alterações"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::Changes), QString::fromUtf8("Sem alterações"));
 }
 
 TEST(TfMovements, TypingIntoAnEmptyListStoresANewMovementAtOnce)
@@ -238,7 +242,7 @@ TEST(TfMovements, TypingIntoAnEmptyListStoresANewMovementAtOnce)
     QTest::keyClicks(descricao, QStringLiteral("C"));
     EXPECT_EQ(p.boxes->count(), 0);
     EXPECT_EQ(p.f.rowCount(QStringLiteral("where descricao = 'C' and data is not null")), 1);
-    EXPECT_EQ(p.page->statusText(2), QString::fromUtf8("Com alterações"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::Changes), QString::fromUtf8("Com alterações"));
     EXPECT_TRUE(p.enabled("LMDsbCancel"));
     EXPECT_FALSE(p.enabled("LMDsbNew"));
     EXPECT_FALSE(p.enabled("LMDsbCalcSaldo"));
@@ -254,7 +258,7 @@ TEST(TfMovements, EditorsWriteAmountsWithAComma)
     receita->selectAll();
     QTest::keyClicks(receita, QStringLiteral("12,5.0"));
     EXPECT_EQ(receita->text(), QStringLiteral("12,50"));
-    EXPECT_EQ(p.page->iNum, 3);               // editing the newest (ID 3) keeps the mark
+    EXPECT_EQ(p.page->iNum.value(), 3);       // editing the newest (ID 3) keeps the mark
     QTest::keyClick(receita, Qt::Key_Return); // Enter moves on as Tab does
     EXPECT_EQ(QApplication::focusWidget(), p.child("DBDespesa"));
     p.f.query().postPending();
@@ -268,10 +272,10 @@ TEST(TfMovements, HintsAndChronometerUseStatusPanelZero)
     p.open();
     QStatusTipEvent tip(QStringLiteral("novo registo"));
     QApplication::sendEvent(p.page.get(), &tip);
-    EXPECT_EQ(p.page->statusText(0), QStringLiteral("novo registo"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::Hint), QStringLiteral("novo registo"));
     p.page->StartChrono();
     p.page->TimerChronoTimer();
-    EXPECT_EQ(p.page->statusText(0), QStringLiteral("Tempo -> 00h 00m 00s"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::Hint), QStringLiteral("Tempo -> 00h 00m 00s"));
     p.page->StopChrono();
 }
 
@@ -400,8 +404,7 @@ TEST(TfMovements, ChangesStateFitsItsPanelInEveryLanguage)
     p.open();
     kit::LanguageDispatcher languages;
     auto* panel = p.child<QFrame>("JvStatusBarPanel2");
-    for (int language = kit::LanguageDispatcher::Portuguese; language <= kit::LanguageDispatcher::Italian;
-         ++language) {
+    for (kit::Language language : kit::AllLanguages) {
         languages.setActiveLanguage(language);
         QCoreApplication::processEvents(); // the language change reaches windows as a posted event
         for (int message : {ledger::LedgerMessages::WithChanges, ledger::LedgerMessages::WithoutChanges}) {
@@ -410,7 +413,7 @@ TEST(TfMovements, ChangesStateFitsItsPanelInEveryLanguage)
                 << text.toStdString();
         }
     }
-    languages.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+    languages.setActiveLanguage(kit::Language::Portuguese);
 }
 
 TEST(TfMovements, BalanceOnDateReadsAsMoney)

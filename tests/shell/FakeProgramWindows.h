@@ -18,7 +18,6 @@ public:
     {
         std::vector<std::string> calls;
         QRect geometryWhenPagesCreated;
-        bool pendingEdit = false;
         std::function<void(FakeProgramWindows&)> whileRunning;
     };
 
@@ -28,7 +27,7 @@ public:
     void createMainWindow() override
     {
         m_log.calls.push_back("createMainWindow");
-        m_window = std::make_unique<Target>();
+        m_window = std::make_unique<Target>(*this);
     }
     void createPages() override
     {
@@ -37,30 +36,28 @@ public:
     }
     QWidget* mainWindow() const override { return m_window.get(); }
     shell::SettingsTarget& settingsTarget() override { return *m_window; }
-    void startUpdate() override { m_log.calls.push_back("startUpdate"); }
-    void showIntroduction() override
-    {
-        m_log.calls.push_back("showIntroduction");
-        if (m_log.whileRunning)
-            QMetaObject::invokeMethod(
-                m_window.get(), [this] { m_log.whileRunning(*this); }, Qt::QueuedConnection);
-    }
-    bool hasPendingEdit() const override { return m_log.pendingEdit; }
-    void closeConnections() override
-    {
-        m_log.calls.push_back("closeConnections");
-        m_log.pendingEdit = false; // closing cancels the edit
-    }
+    void closeConnections() override { m_log.calls.push_back("closeConnections"); }
     void destroyPages() override { m_log.calls.push_back("destroyPages"); }
 
 private:
+    // Records its first showing and starts `whileRunning` from there, as the event loop runs.
     class Target : public QWidget, public shell::SettingsTarget
     {
     public:
-        Target()
+        explicit Target(FakeProgramWindows& owner) : m_owner(owner)
         {
             setFixedSize(991, 700);
             move(300, 200);
+        }
+        void showEvent(QShowEvent*) override
+        {
+            if (m_shown)
+                return;
+            m_shown = true;
+            m_owner.m_log.calls.push_back("shown");
+            if (m_owner.m_log.whileRunning)
+                QMetaObject::invokeMethod(
+                    this, [this] { m_owner.m_log.whileRunning(m_owner); }, Qt::QueuedConnection);
         }
         QRect windowGeometry() const override { return QRect(pos(), size()); }
         void setWindowGeometry(const QRect& g) override
@@ -71,6 +68,8 @@ private:
         int activeLanguage() const override { return m_language; }
         void setActiveLanguage(int language) override { m_language = language; }
         int m_language = 1;
+        FakeProgramWindows& m_owner;
+        bool m_shown = false;
     };
 
     Log& m_log;

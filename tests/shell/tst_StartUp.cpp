@@ -55,8 +55,8 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     m_folder.makeDatabases();
     m_folder.makeSettings(SavedSettings);
     const QByteArray catalogueBefore = ProgramFolder::read(m_folder.storage(Role::Catalogue));
-    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther;
+    const auto shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(m_folder.storage(Role::Account), shared);
     QString rowsWhileRunning;
     closeWhileRunning([&](FakeProgramWindows& w) {
@@ -70,9 +70,8 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     EXPECT_EQ(run(), 0);
 
     EXPECT_EQ(rowsWhileRunning, "Saldo inicial");
-    EXPECT_EQ(m_log.calls,
-              (std::vector<std::string>{"createDataModule", "createMainWindow", "startUpdate", "createPages",
-                                        "showIntroduction", "destroyPages", "closeConnections"}));
+    EXPECT_EQ(m_log.calls, (std::vector<std::string>{"createDataModule", "createMainWindow", "createPages",
+                                                     "shown", "destroyPages", "closeConnections"}));
     EXPECT_EQ(m_log.geometryWhenPagesCreated, QRect(40, 60, 991, 700)) << "settings are read during creation";
     EXPECT_EQ(m_dialogs.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
@@ -83,7 +82,8 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
               QByteArray("[WALLET]\r\nHeight=700\r\nLeft=70\r\nTop=80\r\nWidth=991\r\nAL=2\r\n"));
     EXPECT_TRUE(m_folder.entries("*.tmp").isEmpty());
     const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    EXPECT_EQ(QFile::permissions(m_folder.storage(Role::Account)) & others, others) << "the user's access is kept";
+    EXPECT_EQ(QFile::permissions(m_folder.storage(Role::Account)) & others, others)
+        << "the user's access is kept";
     EXPECT_EQ(QApplication::applicationDisplayName(), "Corvanta");
     EXPECT_TRUE(qApp->styleSheet().contains("Tablet Light"));
 }
@@ -133,31 +133,6 @@ TEST_F(StartUp, MissingDatabaseEndsTheProgramBeforeAnyWindow)
     }
 }
 
-TEST_F(StartUp, ClosingWithAPendingEditAsksAndNoKeepsTheWindow)
-{
-    m_folder.makeDatabases();
-    m_folder.makeSettings(SavedSettings);
-    m_log.pendingEdit = true;
-    m_dialogs.answer(QMessageBox::No);
-    m_dialogs.answer(QMessageBox::Yes);
-    bool visibleAfterNo = false;
-    m_log.whileRunning = [&](FakeProgramWindows& w) {
-        w.mainWindow()->close();
-        visibleAfterNo = w.mainWindow()->isVisible();
-        EXPECT_TRUE(m_log.pendingEdit);
-        w.mainWindow()->close();
-    };
-    EXPECT_EQ(run(), 0);
-    EXPECT_TRUE(visibleAfterNo);
-    ASSERT_EQ(m_dialogs.count(), 2);
-    const auto& question = m_dialogs.requests()[0];
-    EXPECT_EQ(question.kind, kit::DialogKind::Question);
-    EXPECT_EQ(question.caption, "Confirmação");
-    EXPECT_EQ(question.text, "Há alterações que não foram guardadas.\n\nQuer mesmo fechar o programa?");
-    EXPECT_EQ(question.defaultButton, QMessageBox::No);
-    EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
-}
-
 TEST_F(StartUp, TerminationSignalsRunTheExitSequenceWithoutAQuestion)
 {
     for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
@@ -167,7 +142,6 @@ TEST_F(StartUp, TerminationSignalsRunTheExitSequenceWithoutAQuestion)
         folder.makeSettings(SavedSettings);
         DialogRecorder dialogs;
         FakeProgramWindows::Log log;
-        log.pendingEdit = true;
         log.whileRunning = [&](FakeProgramWindows&) {
             ProgramFolder::exec(folder.working(Role::Account),
                                 "insert into conta(descricao) values ('saved')");
@@ -189,7 +163,7 @@ TEST_F(StartUp, SignalDuringAStartUpMessageEndsTheRunCleanly)
         return QMessageBox::Ok;
     });
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(std::count(m_log.calls.begin(), m_log.calls.end(), "showIntroduction"), 0)
+    EXPECT_EQ(std::count(m_log.calls.begin(), m_log.calls.end(), "shown"), 0)
         << "the main window is never shown";
     EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
     EXPECT_TRUE(QFileInfo::exists(m_folder.storage(Role::Settings)));

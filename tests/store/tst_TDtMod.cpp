@@ -53,7 +53,6 @@ protected:
 
 TEST_F(DataModule, ConnectionsOpenOnFirstUseWithTheirTables)
 {
-    EXPECT_EQ(DtMod, &m_module);
     EXPECT_FALSE(m_module.ADOConConta->isOpen());
     EXPECT_FALSE(m_module.ADOConClasses->isOpen());
 
@@ -145,15 +144,18 @@ TEST_F(DataModule, RubricsFollowTheCurrentCategoryByName)
 TEST_F(DataModule, StartRecordCannotBeEditedThroughTheSharedQuery)
 {
     openQueryOn("1");
-    EXPECT_THROW(m_module.ADOqryConta->edit(), kit::AbortedError);
+    try {
+        m_module.ADOqryConta->edit();
+        ADD_FAILURE() << "the start record went into edit";
+    } catch (const store::StartRecordError& refusal) {
+        EXPECT_EQ(refusal.caption(), QString::fromUtf8("Atenção"));
+        EXPECT_EQ(refusal.text(),
+                  QString::fromUtf8(
+                      "Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
+    }
     EXPECT_EQ(m_module.ADOqryConta->state(), DataSet::State::Browse);
     EXPECT_FALSE(m_module.hasPendingEdit());
-    ASSERT_EQ(m_dialogs.count(), 1);
-    EXPECT_EQ(m_dialogs.requests()[0].kind, kit::DialogKind::Warning);
-    EXPECT_EQ(m_dialogs.requests()[0].caption, QString::fromUtf8("Atenção"));
-    EXPECT_EQ(
-        m_dialogs.requests()[0].text,
-        QString::fromUtf8("Este é o registo de início da conta.\n\nNão pode ser eliminado nem alterado!"));
+    EXPECT_EQ(m_dialogs.count(), 0) << "the module itself shows nothing";
     EXPECT_EQ(StoreFolder::text(m_folder.account(), "SELECT descricao FROM conta WHERE ID = 1"),
               "Saldo inicial");
 
@@ -161,7 +163,7 @@ TEST_F(DataModule, StartRecordCannotBeEditedThroughTheSharedQuery)
     m_module.ADOqryConta->edit();
     EXPECT_EQ(m_module.ADOqryConta->state(), DataSet::State::Edit);
     EXPECT_TRUE(m_module.hasPendingEdit());
-    EXPECT_EQ(m_dialogs.count(), 1);
+    EXPECT_EQ(m_dialogs.count(), 0);
     m_module.ADOqryConta->cancel();
 }
 
@@ -210,9 +212,9 @@ TEST_F(DataModule, MessagesFollowTheLanguage)
         QStringList({QString::fromUtf8("Atenção"), QString::fromUtf8("Este é o registo de início da conta."),
                      QString::fromUtf8("Não pode ser eliminado nem alterado!"),
                      QString::fromUtf8("Ocorreu um erro na ligação à base de dados.")}));
-    m_module.siLangDispatcher->setActiveLanguage(kit::LanguageDispatcher::English);
+    m_module.siLangDispatcher->setActiveLanguage(kit::Language::English);
     const QStringList english = m_module.LMDStrList();
-    m_module.siLangDispatcher->setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+    m_module.siLangDispatcher->setActiveLanguage(kit::Language::Portuguese);
     EXPECT_EQ(english, QStringList({"Attention", "This is the account start record.",
                                     "It cannot be deleted or changed!",
                                     "There was an error connecting to the database."}));

@@ -29,8 +29,8 @@ protected:
         };
         services.rewriteCatalogueTables = [this](const std::function<QString(int)>& name) {
             calls << QStringLiteral("rewrite");
-            waitCursorDuringRewrite = QApplication::overrideCursor() != nullptr
-                                      && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            waitCursorDuringRewrite = QApplication::overrideCursor() != nullptr &&
+                                      QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             for (int entry = 14; entry <= 83; ++entry)
                 rewrittenNames << name(entry);
             return rewriteFailure.isEmpty() ? std::nullopt : std::optional<QString>(rewriteFailure);
@@ -63,6 +63,6 @@ protected:
     QString rewriteFailure;
     QStringList calls;
     QStringList rewrittenNames;
-    int languageAtPrepare = 0;
+    kit::Language languageAtPrepare = kit::Language::Italian;
     bool waitCursorDuringRewrite = false;
 };

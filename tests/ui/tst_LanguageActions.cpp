@@ -16,7 +16,7 @@ class LanguageActions : public MainMenuFixture
 protected:
     void TearDown() override
     {
-        dispatcher.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+        dispatcher.setActiveLanguage(kit::Language::Portuguese);
         MainMenuFixture::TearDown();
     }
 };
@@ -26,11 +26,11 @@ protected:
 TEST_F(LanguageActions, OnTheIntroductionPageEveryLanguageButTheActiveOneIsOffered)
 {
     showWindow();
-    for (int active : {1, 5}) {
+    for (kit::Language active : {kit::Language::Portuguese, kit::Language::German}) {
         dispatcher.setActiveLanguage(active);
-        for (int language = 1; language <= 6; ++language)
+        for (kit::Language language : kit::AllLanguages)
             EXPECT_EQ(window->languageAction(language)->isEnabled(), language != active)
-                << "active " << active << " language " << language;
+                << "active " << kit::languageIndex(active) << " language " << kit::languageIndex(language);
     }
 }
 
@@ -38,7 +38,7 @@ TEST_F(LanguageActions, AnsweringNoChangesNothing)
 {
     showWindow();
     dialogs.answer(QMessageBox::No);
-    window->languageAction(kit::LanguageDispatcher::German)->trigger();
+    window->languageAction(kit::Language::German)->trigger();
     ASSERT_EQ(dialogs.count(), 1);
     const kit::DialogRequest& question = dialogs.requests()[0];
     EXPECT_EQ(question.kind, kit::DialogKind::Question);
@@ -47,7 +47,7 @@ TEST_F(LanguageActions, AnsweringNoChangesNothing)
                                             "Das Programm wird neu gestartet."));
     EXPECT_EQ(question.defaultButton, QMessageBox::No);
     EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(dispatcher.activeLanguage(), kit::LanguageDispatcher::Portuguese);
+    EXPECT_EQ(dispatcher.activeLanguage(), kit::Language::Portuguese);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - O programa"));
 }
 
@@ -59,17 +59,17 @@ TEST_F(LanguageActions, YesPreparesSwitchesRewritesInTheNewLanguageAndRestarts)
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            noticeBeforeRewrite = noticeBeforeRewrite
-                                  || (qobject_cast<ui::TfMSN*>(widget) && !calls.contains(QStringLiteral("rewrite")));
+            noticeBeforeRewrite = noticeBeforeRewrite || (qobject_cast<ui::TfMSN*>(widget) &&
+                                                          !calls.contains(QStringLiteral("rewrite")));
     });
     poll.start();
     dialogs.answer(QMessageBox::Yes);
-    window->languageAction(kit::LanguageDispatcher::German)->trigger();
+    window->languageAction(kit::Language::German)->trigger();
     EXPECT_TRUE(noticeBeforeRewrite);
     EXPECT_TRUE(waitCursorDuringRewrite);
     EXPECT_EQ(calls, (QStringList{"prepare", "rewrite", "restart"}));
-    EXPECT_EQ(languageAtPrepare, kit::LanguageDispatcher::Portuguese);
-    EXPECT_EQ(dispatcher.activeLanguage(), kit::LanguageDispatcher::German);
+    EXPECT_EQ(languageAtPrepare, kit::Language::Portuguese);
+    EXPECT_EQ(dispatcher.activeLanguage(), kit::Language::German);
     ASSERT_EQ(rewrittenNames.size(), 70);
     EXPECT_EQ(rewrittenNames.at(0), QStringLiteral("Lebensmittel"));
     EXPECT_EQ(rewrittenNames.at(13 + 3 - 1), QStringLiteral("Gastronomie"));
@@ -87,7 +87,7 @@ TEST_F(LanguageActions, AFailedRewriteIsReportedInTheNewLanguageAndTheRestartFol
     showWindow();
     rewriteFailure = QStringLiteral("disk I/O error");
     dialogs.answer(QMessageBox::Yes);
-    window->languageAction(kit::LanguageDispatcher::English)->trigger();
+    window->languageAction(kit::Language::English)->trigger();
     ASSERT_EQ(dialogs.count(), 2);
     const kit::DialogRequest& warning = dialogs.requests()[1];
     EXPECT_EQ(warning.kind, kit::DialogKind::Warning);
@@ -99,12 +99,12 @@ TEST_F(LanguageActions, AFailedRewriteIsReportedInTheNewLanguageAndTheRestartFol
 
 TEST_F(LanguageActions, ConfirmationTextsStayInTheLanguageOffered)
 {
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::Italian);
-    EXPECT_EQ(ui::MainMenuMessages::languageConfirmation(1),
+    dispatcher.setActiveLanguage(kit::Language::Italian);
+    EXPECT_EQ(ui::MainMenuMessages::languageConfirmation(kit::Language::Portuguese),
               QStringLiteral("Quer mudar o idioma para Português?\n\nO programa será reiniciado.."));
-    EXPECT_EQ(ui::MainMenuMessages::languageConfirmation(4),
+    EXPECT_EQ(ui::MainMenuMessages::languageConfirmation(kit::Language::Spanish),
               QStringLiteral("¿Quieres cambiar el idioma al Español?\n\nEl programa se reiniciará."));
-    EXPECT_EQ(window->languageAction(3)->text(), QStringLiteral("Français"));
+    EXPECT_EQ(window->languageAction(kit::Language::French)->text(), QStringLiteral("Français"));
     EXPECT_EQ(ui::MainMenuMessages::entry(ui::MainMenuMessages::Confirmacao), QStringLiteral("Conferma"));
 }
 
@@ -112,29 +112,30 @@ TEST_F(LanguageActions, WindowFontFollowsTheLanguage)
 {
     struct Case
     {
-        int language;
+        kit::Language language;
         const char* family;
     };
-    const Case cases[] = {{1, "Liberation Sans"},       {2, "DejaVu Sans Condensed"},
-                          {3, "DejaVu Sans Condensed"}, {4, "DejaVu Sans Condensed"},
-                          {5, "DejaVu Sans Condensed"}, {6, "Liberation Sans"}};
+    const Case cases[] = {
+        {kit::Language::Portuguese, "Liberation Sans"},   {kit::Language::English, "DejaVu Sans Condensed"},
+        {kit::Language::French, "DejaVu Sans Condensed"}, {kit::Language::Spanish, "DejaVu Sans Condensed"},
+        {kit::Language::German, "DejaVu Sans Condensed"}, {kit::Language::Italian, "Liberation Sans"}};
     for (const Case& c : cases) {
         dispatcher.setActiveLanguage(c.language);
-        EXPECT_EQ(window->font().family(), QString::fromLatin1(c.family)) << c.language;
+        EXPECT_EQ(window->font().family(), QString::fromLatin1(c.family)) << c.family;
         EXPECT_EQ(window->font().pointSize(), 9);
         // The styled navigation column gets it too; style sheets stop the usual propagation.
         const QFontInfo itemFont(window->navigationItem(NavItem::Graficos)->font());
-        EXPECT_EQ(itemFont.family(), QString::fromLatin1(c.family)) << c.language;
+        EXPECT_EQ(itemFont.family(), QString::fromLatin1(c.family)) << c.family;
     }
 }
 
 // A new instance reads its language before its first showing and opens in it.
 TEST(MainMenuStart, OpensInTheLanguageReadAtStart)
 {
-    const std::pair<int, const char*> cases[] = {
-        {kit::LanguageDispatcher::English, "Corvanta - The program"},
-        {kit::LanguageDispatcher::German, "Corvanta - Das Programm"},
-        {kit::LanguageDispatcher::Italian, "Corvanta - Il programma"}};
+    const std::pair<kit::Language, const char*> cases[] = {
+        {kit::Language::English, "Corvanta - The program"},
+        {kit::Language::German, "Corvanta - Das Programm"},
+        {kit::Language::Italian, "Corvanta - Il programma"}};
     for (const auto& [language, title] : cases) {
         kit::LanguageDispatcher dispatcher;
         ui::TfMainMenu window(dispatcher, {});
@@ -143,7 +144,7 @@ TEST(MainMenuStart, OpensInTheLanguageReadAtStart)
         QCoreApplication::processEvents();
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(title));
         EXPECT_FALSE(window.languageAction(language)->isEnabled());
-        EXPECT_TRUE(window.languageAction(kit::LanguageDispatcher::Portuguese)->isEnabled());
+        EXPECT_TRUE(window.languageAction(kit::Language::Portuguese)->isEnabled());
     }
 }
 
@@ -161,11 +162,11 @@ TEST_F(LanguageActions, AnUnsavedMovementIsNotDroppedByTheRestartWithoutAsking)
         pendingEdit = true;
         dialogs.answer(QMessageBox::Yes);
         dialogs.answer(c.closeAnswer);
-        window->languageAction(kit::LanguageDispatcher::English)->trigger();
+        window->languageAction(kit::Language::English)->trigger();
         ASSERT_GE(dialogs.count(), 2);
         EXPECT_EQ(dialogs.requests()[1].text, QStringLiteral("Há alterações que não foram guardadas.\n\n"
                                                              "Quer mesmo fechar o programa?"));
         EXPECT_EQ(calls.contains(QStringLiteral("restart")), c.changes);
-        EXPECT_EQ(dispatcher.activeLanguage() == kit::LanguageDispatcher::English, c.changes);
+        EXPECT_EQ(dispatcher.activeLanguage() == kit::Language::English, c.changes);
     }
 }

@@ -57,10 +57,10 @@ protected:
 TEST_F(LanguageChangeWithStore, GermanRenamesTheCatalogueListsAndLookupsThenRestarts)
 {
     dialogs.answer(QMessageBox::Yes);
-    window.languageAction(kit::LanguageDispatcher::German)->trigger();
+    window.languageAction(kit::Language::German)->trigger();
 
     ASSERT_EQ(dialogs.count(), 1) << (dialogs.count() > 1 ? dialogs.requests()[1].text.toStdString() : "");
-    EXPECT_EQ(module.siLangDispatcher->activeLanguage(), kit::LanguageDispatcher::German);
+    EXPECT_EQ(module.siLangDispatcher->activeLanguage(), kit::Language::German);
     EXPECT_EQ(startedWith, QStringList{QStringLiteral("/pid:%1").arg(QCoreApplication::applicationPid())});
     EXPECT_EQ(quits, 1);
 

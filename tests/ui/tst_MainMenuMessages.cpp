@@ -24,7 +24,7 @@ QSet<QString> rubricPrefixPairs()
 class Messages : public ::testing::Test
 {
 protected:
-    void TearDown() override { dispatcher.setActiveLanguage(kit::LanguageDispatcher::Portuguese); }
+    void TearDown() override { dispatcher.setActiveLanguage(kit::Language::Portuguese); }
     kit::LanguageDispatcher dispatcher;
 };
 
@@ -54,7 +54,7 @@ TEST_F(Messages, PortugueseListHoldsTheDesignedTexts)
 
 TEST_F(Messages, EveryLanguageHasSeventyDistinctCatalogueNames)
 {
-    for (int language = 1; language <= 6; ++language) {
+    for (kit::Language language : kit::AllLanguages) {
         dispatcher.setActiveLanguage(language);
         QSet<QString> categories;
         QSet<QString> rubrics;
@@ -62,40 +62,42 @@ TEST_F(Messages, EveryLanguageHasSeventyDistinctCatalogueNames)
             categories << MainMenuMessages::categoryName(k);
         for (int r = 1; r <= MainMenuMessages::RubricCount; ++r)
             rubrics << MainMenuMessages::rubricName(r);
-        EXPECT_EQ(categories.size(), 13) << language;
-        EXPECT_EQ(rubrics.size(), 57) << language;
+        EXPECT_EQ(categories.size(), 13) << kit::languageIndex(language);
+        EXPECT_EQ(rubrics.size(), 57) << kit::languageIndex(language);
         EXPECT_FALSE(categories.contains(QString()));
         for (const QString& a : categories)
             for (const QString& b : categories)
-                EXPECT_TRUE(a == b || !b.startsWith(a)) << language << ": " << a.toStdString();
+                EXPECT_TRUE(a == b || !b.startsWith(a))
+                    << kit::languageIndex(language) << ": " << a.toStdString();
     }
 }
 
 TEST_F(Messages, RubricPrefixPairsAreOnlyTheKnownOnes)
 {
-    const std::pair<int, QSet<QString>> expected[] = {
-        {1, {}},
-        {2, {}},
-        {3, {"Pension < Pension de veuve"}},
-        {4, {"Escuela < Escuela infantil"}},
-        {5, {"Gas < Gastronomie"}},
-        {6, {"Scuola < Scuola materna", "Pensione < Pensione di vedova", "Riparazione < Riparazione auto"}},
+    const std::pair<kit::Language, QSet<QString>> expected[] = {
+        {kit::Language::Portuguese, {}},
+        {kit::Language::English, {}},
+        {kit::Language::French, {"Pension < Pension de veuve"}},
+        {kit::Language::Spanish, {"Escuela < Escuela infantil"}},
+        {kit::Language::German, {"Gas < Gastronomie"}},
+        {kit::Language::Italian,
+         {"Scuola < Scuola materna", "Pensione < Pensione di vedova", "Riparazione < Riparazione auto"}},
     };
     for (const auto& [language, pairs] : expected) {
         dispatcher.setActiveLanguage(language);
-        EXPECT_EQ(rubricPrefixPairs(), pairs) << language;
+        EXPECT_EQ(rubricPrefixPairs(), pairs) << kit::languageIndex(language);
     }
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::German);
+    dispatcher.setActiveLanguage(kit::Language::German);
     EXPECT_EQ(MainMenuMessages::rubricName(3), QStringLiteral("Gastronomie"));
     EXPECT_EQ(MainMenuMessages::rubricName(27), QStringLiteral("Gas"));
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::Italian);
+    dispatcher.setActiveLanguage(kit::Language::Italian);
     EXPECT_EQ(MainMenuMessages::rubricName(29), QStringLiteral("Riparazione"));
     EXPECT_EQ(MainMenuMessages::rubricName(10), QStringLiteral("Riparazione auto"));
 }
 
 TEST_F(Messages, EnglishNamesAreTheDesignedOnes)
 {
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::English);
+    dispatcher.setActiveLanguage(kit::Language::English);
     const std::pair<int, const char*> expected[] = {{0, "Information"},
                                                     {5, "Program Update"},
                                                     {9, "Do you really want to close the program?"},
@@ -107,7 +109,7 @@ TEST_F(Messages, EnglishNamesAreTheDesignedOnes)
                                                     {83, "Metro"}};
     for (const auto& [index, text] : expected)
         EXPECT_EQ(MainMenuMessages::entry(index), QString::fromUtf8(text)) << index;
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::German);
+    dispatcher.setActiveLanguage(kit::Language::German);
     EXPECT_EQ(MainMenuMessages::entry(5), QStringLiteral("Programmaktualisierung"));
 }
 
@@ -123,15 +125,15 @@ TEST_F(Messages, RubricsRunThroughTheCategoriesInOrder)
 // list must name every entry the same, or a language change would rename rows differently.
 TEST_F(Messages, CatalogueNamesAgreeWithTheStore)
 {
-    for (int language : {kit::LanguageDispatcher::Portuguese, kit::LanguageDispatcher::English}) {
+    for (kit::Language language : {kit::Language::Portuguese, kit::Language::English}) {
         dispatcher.setActiveLanguage(language);
         for (int entry = store::Catalogue::FirstCategoryEntry; entry <= store::Catalogue::LastEntry;
              ++entry) {
-            const QString expected = language == kit::LanguageDispatcher::Portuguese
+            const QString expected = language == kit::Language::Portuguese
                                          ? store::Catalogue::portugueseEntry(entry)
                                          : store::Catalogue::englishEntry(entry);
             EXPECT_EQ(MainMenuMessages::entry(entry), expected)
-                << "language " << language << " entry " << entry;
+                << "language " << kit::languageIndex(language) << " entry " << entry;
         }
     }
     for (int rubric = 1; rubric <= MainMenuMessages::RubricCount; ++rubric)

@@ -19,7 +19,7 @@ TEST_F(MainMenuFixture, RenderEveryPageInEveryLanguage)
         {&ui::TfMainMenu::JvXPBarInformacaoItems0Click, "about"},
     };
     showWindow();
-    for (int language = 1; language <= 6; ++language) {
+    for (kit::Language language : kit::AllLanguages) {
         dispatcher.setActiveLanguage(language);
         QCoreApplication::processEvents();
         const QString code = kit::LanguageDispatcher::code(language);
@@ -32,5 +32,5 @@ TEST_F(MainMenuFixture, RenderEveryPageInEveryLanguage)
         ui::TfMSN notice;
         EXPECT_TRUE(notice.grab().save(QStringLiteral("%1/%2_notice.png").arg(folder, code)));
     }
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+    dispatcher.setActiveLanguage(kit::Language::Portuguese);
 }

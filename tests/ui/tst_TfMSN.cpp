@@ -1,4 +1,5 @@
 #include "MainMenuFixture.h"
+#include "support/TestPage.h"
 #include "ui/widgets/TfMSN.h"
 
 #include <QApplication>
@@ -78,24 +79,24 @@ TEST_F(MainMenuFixture, MovementsPageComesOnlyAfterTheNoticeHasGone)
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] { noticeSeen = noticeSeen || liveNotice(); });
-    window->setPage(ui::Page::Movements, new QWidget,
-                    [&] { noticeGoneAtShow = noticeSeen && !liveNotice(); });
+    window->setPage(ui::Page::Movements,
+                    new TestPage([&] { noticeGoneAtShow = noticeSeen && !liveNotice(); }));
     showWindow();
     poll.start();
     window->JvXPBarContaCorrenteItems0Click();
     EXPECT_TRUE(noticeGoneAtShow);
     EXPECT_FALSE(window->navigationItem(ui::NavItem::Actualizacoes)->isEnabled());
-    for (int language = 1; language <= 6; ++language)
+    for (kit::Language language : kit::AllLanguages)
         EXPECT_FALSE(window->languageAction(language)->isEnabled());
 }
 
 TEST(TfMSN, TakesTheActiveLanguageWhenCreated)
 {
     kit::LanguageDispatcher dispatcher;
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::English);
+    dispatcher.setActiveLanguage(kit::Language::English);
     ui::TfMSN notice;
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Information"));
     EXPECT_EQ(notice.findChild<QLabel*>(QStringLiteral("LMDlbl3"))->text(),
               QStringLiteral("If necessary, click the \"See all\" button"));
-    dispatcher.setActiveLanguage(kit::LanguageDispatcher::Portuguese);
+    dispatcher.setActiveLanguage(kit::Language::Portuguese);
 }

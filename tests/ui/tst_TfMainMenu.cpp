@@ -1,4 +1,5 @@
 #include "MainMenuFixture.h"
+#include "support/TestPage.h"
 #include "ui/widgets/NavigationGroup.h"
 
 #include <QAction>
@@ -98,10 +99,10 @@ TEST_F(MainMenuFixture, EachPageSetsItemStatesTitleAndLanguageItems)
         for (int i = 0; i < ui::NavItemCount; ++i)
             EXPECT_EQ(enabled(static_cast<NavItem>(i)), row.states[i]) << "item " << i;
         EXPECT_TRUE(window->closeItem()->isEnabled());
-        for (int language = 1; language <= 6; ++language)
+        for (kit::Language language : kit::AllLanguages)
             EXPECT_EQ(window->languageAction(language)->isEnabled(),
                       row.languagesOffered && language != dispatcher.activeLanguage())
-                << "language " << language;
+                << "language " << kit::languageIndex(language);
     }
 }
 
@@ -109,18 +110,19 @@ TEST_F(MainMenuFixture, APageShowHandlerRunsOnceAndAPageBehindStaysAsItWas)
 {
     int introShown = 0;
     int chartsShown = 0;
-    auto* intro = new QWidget;
-    auto* charts = new QLabel(QStringLiteral("state"));
-    window->setPage(Page::Introducao, intro, [&] { ++introShown; });
-    window->setPage(Page::Graficos, charts, [&] { ++chartsShown; });
+    auto* intro = new TestPage([&] { ++introShown; });
+    auto* chartsPage = new TestPage([&] { ++chartsShown; });
+    auto* charts = new QLabel(QStringLiteral("state"), chartsPage);
+    window->setPage(Page::Introducao, intro);
+    window->setPage(Page::Graficos, chartsPage);
     showWindow();
     window->JvXPBarContaCorrenteItems3Click();
     charts->setText(QStringLiteral("left like this"));
     window->JvXPBarIntroducaoItems0Click();
-    EXPECT_FALSE(charts->isHidden());
-    EXPECT_FALSE(charts->isEnabled()) << "a page behind takes no focus or keys";
+    EXPECT_FALSE(chartsPage->isHidden());
+    EXPECT_FALSE(chartsPage->isEnabled()) << "a page behind takes no focus or keys";
     window->JvXPBarContaCorrenteItems3Click();
-    EXPECT_TRUE(charts->isEnabled());
+    EXPECT_TRUE(chartsPage->isEnabled());
     EXPECT_FALSE(intro->isEnabled());
     EXPECT_EQ(introShown, 1);
     EXPECT_EQ(chartsShown, 1);
@@ -130,8 +132,8 @@ TEST_F(MainMenuFixture, APageShowHandlerRunsOnceAndAPageBehindStaysAsItWas)
 
 TEST_F(MainMenuFixture, AFailingShowHandlerIsReportedAndThePageIsShownAnyway)
 {
-    auto* reports = new QWidget;
-    window->setPage(Page::Relatorios, reports, [] { throw std::runtime_error("no printer"); });
+    auto* reports = new TestPage([] { throw std::runtime_error("no printer"); });
+    window->setPage(Page::Relatorios, reports);
     showWindow();
     window->JvXPBarContaCorrenteItems4Click();
     ASSERT_EQ(dialogs.count(), 1);

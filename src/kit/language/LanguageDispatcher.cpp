@@ -6,28 +6,39 @@
 
 namespace kit {
 
-LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent) {}
+LanguageDispatcher::LanguageDispatcher(QObject* parent) : QObject(parent)
+{
+}
 
-LanguageDispatcher::~LanguageDispatcher() { removeTranslators(); }
+LanguageDispatcher::~LanguageDispatcher()
+{
+    removeTranslators();
+}
 
-QString LanguageDispatcher::code(int language)
+QString LanguageDispatcher::code(Language language)
 {
     static const char* const codes[] = {"pt", "en", "fr", "es", "de", "it"};
-    return isValid(language) ? QString::fromLatin1(codes[language - 1]) : QString();
+    return QString::fromLatin1(codes[languageIndex(language) - 1]);
 }
 
-QString LanguageDispatcher::name(int language)
+QString LanguageDispatcher::name(Language language)
 {
     static const char* const names[] = {"PORTUGUESE", "ENGLISH", "FRENCH", "SPANISH", "GERMAN", "ITALIAN"};
-    return isValid(language) ? QString::fromLatin1(names[language - 1]) : QString();
+    return QString::fromLatin1(names[languageIndex(language) - 1]);
 }
 
-void LanguageDispatcher::setActiveLanguage(int language)
+void LanguageDispatcher::setActiveIndex(int index)
 {
-    if (!isValid(language) || language == m_active)
+    if (const std::optional<Language> language = languageFromIndex(index))
+        setActiveLanguage(*language);
+}
+
+void LanguageDispatcher::setActiveLanguage(Language language)
+{
+    if (language == m_active)
         return;
     removeTranslators();
-    if (language != Portuguese) {
+    if (language != Language::Portuguese) {
         const QString suffix = QStringLiteral("_%1.qm").arg(code(language));
         const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*") + suffix});
         for (const QString& file : files) {

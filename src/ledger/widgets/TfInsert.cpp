@@ -1,13 +1,14 @@
 #include "ledger/widgets/TfInsert.h"
 
+#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
-#include "kit/data/DisplayFormat.h"
 #include "kit/data/DatabaseError.h"
-#include "kit/app/widgets/Dialogs.h"
+#include "kit/data/DisplayFormat.h"
 #include "ledger/LedgerQueries.h"
 #include "ledger/widgets/AmountEditFilter.h"
-#include "store/widgets/TDtMod.h"
+#include "store/Catalogue.h"
+#include "store/TDtMod.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,27 +20,11 @@
 #include <QVBoxLayout>
 
 namespace ledger {
-namespace {
 
-// The key of the row whose name is exactly `name`: a name that merely begins another one
-// (a short rubric name and a longer one) must not take the longer one's key.
-int keyOfName(const kit::DataSet& table, const QString& nameField, const QString& name)
-{
-    const int nameColumn = table.fieldIndex(nameField);
-    const int keyColumn = table.fieldIndex(QStringLiteral("PK"));
-    for (int row = 0; row < table.recordCount(); ++row) {
-        if (table.valueAt(row, nameColumn).toString() == name)
-            return table.valueAt(row, keyColumn).toInt();
-    }
-    return -1;
-}
-
-} // namespace
-
-TfInsert::TfInsert(kit::DataSet& query, kit::DataSet& categories, kit::DataSet& items, QWidget* parent)
+TfInsert::TfInsert(TDtMod& module, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_query(query), m_categories(categories), m_items(items)
+      m_query(*module.ADOqryConta), m_categories(*module.ADOCategories), m_items(*module.ADOItems)
 {
     setObjectName(QStringLiteral("fInsert"));
     setModal(true);
@@ -48,11 +33,6 @@ TfInsert::TfInsert(kit::DataSet& query, kit::DataSet& categories, kit::DataSet& 
     m_descricao->setText(tr("[descrição]"));
     setFixedSize(sizeHint().expandedTo(QSize(470, 250)));
     updateActions();
-}
-
-TfInsert::TfInsert(TDtMod& module, QWidget* parent)
-    : TfInsert(*module.ADOqryConta, *module.ADOCategories, *module.ADOItems, parent)
-{
 }
 
 QString TfInsert::insertStatement()
@@ -212,14 +192,15 @@ void TfInsert::cbCategoriaChange()
 void TfInsert::cbCategoriaClick(int index)
 {
     if (index >= 0)
-        iCat = keyOfName(m_categories, QStringLiteral("Category"), m_categoria->itemText(index));
+        iCat = store::Catalogue::keyForName(m_categories, QStringLiteral("Category"),
+                                            m_categoria->itemText(index));
     updateActions();
 }
 
 void TfInsert::cbRubricaClick(int index)
 {
     if (index >= 0)
-        iRub = keyOfName(m_items, QStringLiteral("Item"), m_rubrica->itemText(index));
+        iRub = store::Catalogue::keyForName(m_items, QStringLiteral("Item"), m_rubrica->itemText(index));
     updateActions();
 }
 

@@ -25,8 +25,7 @@ class TfInsert : public QDialog
 {
     Q_OBJECT
 public:
-    // `query` is the shared account query; `categories` and `items` the catalogue pick lists.
-    TfInsert(kit::DataSet& query, kit::DataSet& categories, kit::DataSet& items, QWidget* parent = nullptr);
+    // Stores through the module's shared account query; picks from its catalogue tables.
     explicit TfInsert(TDtMod& module, QWidget* parent = nullptr);
 
     // The exact statement the dialog stores a movement with.

@@ -1,11 +1,11 @@
 #include "ledger/widgets/TfMovements.h"
 
+#include "kit/app/widgets/Dialogs.h"
+#include "kit/app/widgets/WaitCursor.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
-#include "kit/app/widgets/WaitCursor.h"
 #include "kit/data/widgets/DataSetGrid.h"
 #include "kit/data/widgets/DataSetModel.h"
-#include "kit/app/widgets/Dialogs.h"
 #include "ledger/BalanceWalk.h"
 #include "ledger/LedgerMessages.h"
 #include "ledger/LedgerQueries.h"
@@ -15,10 +15,11 @@
 #include "ledger/widgets/AmountEditFilter.h"
 #include "ledger/widgets/DesktopAlert.h"
 #include "ledger/widgets/KeyboardLocks.h"
+#include "ledger/widgets/LedgerColours.h"
 #include "ledger/widgets/MovementsEditors.h"
 #include "ledger/widgets/StatusPanel.h"
 #include "ledger/widgets/TfInsert.h"
-#include "store/widgets/TDtMod.h"
+#include "store/TDtMod.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,8 +62,8 @@ QToolButton* commandButton(const char* name, QWidget* parent)
 
 } // namespace
 
-TfMovements::TfMovements(const Sources& sources, QWidget* parent)
-    : QWidget(parent), m_sources(sources), m_query(*sources.query)
+TfMovements::TfMovements(TDtMod& module, QWidget* parent)
+    : kit::Page(module.busyState(), parent), m_module(module), m_query(*module.ADOqryConta)
 {
     setObjectName(QStringLiteral("fMovements"));
     auto* layout = new QVBoxLayout(this);
@@ -74,30 +75,22 @@ TfMovements::TfMovements(const Sources& sources, QWidget* parent)
     buildStatusBar(layout);
     retranslate();
 
-    TimerStatus = new QTimer(this);
-    TimerStatus->setInterval(1000);
-    connect(TimerStatus, &QTimer::timeout, this, &TfMovements::TimerStatusTimer);
-    TimerStatus->start();
-    TimerChrono = new QTimer(this);
-    TimerChrono->setInterval(1000);
-    connect(TimerChrono, &QTimer::timeout, this, &TfMovements::TimerChronoTimer);
+    m_statusTimer = new QTimer(this);
+    m_statusTimer->setObjectName(QStringLiteral("TimerStatus"));
+    m_statusTimer->setInterval(1000);
+    connect(m_statusTimer, &QTimer::timeout, this, &TfMovements::TimerStatusTimer);
+    m_statusTimer->start();
+    m_chronoTimer = new QTimer(this);
+    m_chronoTimer->setObjectName(QStringLiteral("TimerChrono"));
+    m_chronoTimer->setInterval(1000);
+    connect(m_chronoTimer, &QTimer::timeout, this, &TfMovements::TimerChronoTimer);
     m_alertHide = new QTimer(this);
     m_alertHide->setSingleShot(true);
     m_alertHide->setInterval(5000);
-    connect(m_alertHide, &QTimer::timeout, LMDsbAlert, &QWidget::hide);
+    connect(m_alertHide, &QTimer::timeout, m_alert, &QWidget::hide);
 
     connect(&m_query, &kit::DataSet::dataChanged, this, &TfMovements::dsContaDataChange);
     qApp->installEventFilter(this);
-}
-
-TfMovements::TfMovements(TDtMod& module, QWidget* parent) : TfMovements(sourcesOf(module), parent)
-{
-}
-
-TfMovements::Sources TfMovements::sourcesOf(TDtMod& module)
-{
-    return {module.ADOqryConta, module.ADOCategorias, module.ADORubricas, module.ADOCategories,
-            module.ADOItems};
 }
 
 TfMovements::~TfMovements()
@@ -107,62 +100,62 @@ TfMovements::~TfMovements()
 
 void TfMovements::buildHeading(QVBoxLayout* layout)
 {
-    JvlblMoves = new QLabel(this);
-    JvlblMoves->setObjectName(QStringLiteral("JvlblMoves"));
-    JvlblMoves->setAlignment(Qt::AlignCenter);
-    JvlblMoves->setWordWrap(true);
-    JvlblMoves->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QFont font = JvlblMoves->font();
+    m_heading = new QLabel(this);
+    m_heading->setObjectName(QStringLiteral("JvlblMoves"));
+    m_heading->setAlignment(Qt::AlignCenter);
+    m_heading->setWordWrap(true);
+    m_heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QFont font = m_heading->font();
     font.setBold(true);
-    JvlblMoves->setFont(font);
-    layout->addWidget(JvlblMoves);
+    m_heading->setFont(font);
+    layout->addWidget(m_heading);
 }
 
 void TfMovements::buildEditGroup(QVBoxLayout* layout)
 {
-    LMDGroupBox = new QGroupBox(this);
-    LMDGroupBox->setObjectName(QStringLiteral("LMDGroupBox"));
-    auto* row = new QHBoxLayout(LMDGroupBox);
+    m_editGroup = new QGroupBox(this);
+    m_editGroup->setObjectName(QStringLiteral("LMDGroupBox"));
+    auto* row = new QHBoxLayout(m_editGroup);
     row->addWidget(buildEditors(), 1);
     row->addWidget(buildButtons());
-    layout->addWidget(LMDGroupBox);
+    layout->addWidget(m_editGroup);
 }
 
 QWidget* TfMovements::buildEditors()
 {
-    auto* box = new QWidget(LMDGroupBox);
+    auto* box = new QWidget(m_editGroup);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
     MovementsEditors editors =
-        MovementsEditors::create(m_query, m_sources.categorias, m_sources.rubricas, box);
-    JvDBDateEdit = editors.date;
-    JvDBLookupComboCat = editors.categoria;
-    JvDBLookupComboRub = editors.rubrica;
-    DBDescricao = editors.descricao;
-    DBReceita = editors.receita;
-    DBDespesa = editors.despesa;
-    DBSaldo = editors.saldo;
-    DBReceita->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
-    DBDespesa->setStyleSheet(QStringLiteral("color: rgb(255, 0, 255);"));
-    for (QLineEdit* amount : {DBReceita, DBDespesa}) {
+        MovementsEditors::create(m_query, m_module.ADOCategorias, m_module.ADORubricas, box);
+    m_date = editors.date;
+    m_categoria = editors.categoria;
+    m_rubrica = editors.rubrica;
+    m_descricao = editors.descricao;
+    m_receita = editors.receita;
+    m_despesa = editors.despesa;
+    m_saldo = editors.saldo;
+    m_receita->setStyleSheet(QStringLiteral("color: %1;").arg(LedgerColours::income().name()));
+    m_despesa->setStyleSheet(QStringLiteral("color: %1;").arg(LedgerColours::expense().name()));
+    for (QLineEdit* amount : {m_receita, m_despesa}) {
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         AmountEditFilter::install(amount);
     }
-    DBSaldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    JvlblNote = new QLabel(box);
-    JvlblNote->setObjectName(QStringLiteral("JvlblNote"));
-    QFont italic = JvlblNote->font();
+    m_note = new QLabel(box);
+    m_note->setObjectName(QStringLiteral("JvlblNote"));
+    QFont italic = m_note->font();
     italic.setItalic(true);
-    JvlblNote->setFont(italic);
-    JvlblSaldoActual = new QLabel(box);
-    JvlblSaldoActual->setObjectName(QStringLiteral("JvlblSaldoActual"));
-    QFont bold = JvlblSaldoActual->font();
+    m_note->setFont(italic);
+    m_saldoActual = new QLabel(box);
+    m_saldoActual->setObjectName(QStringLiteral("JvlblSaldoActual"));
+    QFont bold = m_saldoActual->font();
     bold.setBold(true);
-    JvlblSaldoActual->setFont(bold);
+    m_saldoActual->setFont(bold);
 
-    const QList<QWidget*> editorsInOrder = {JvDBDateEdit, JvDBLookupComboCat, JvlblNote, JvDBLookupComboRub,
-                                            DBDescricao,  DBReceita,          DBDespesa, DBSaldo};
+    const QList<QWidget*> editorsInOrder = {m_date,      m_categoria, m_note,    m_rubrica,
+                                            m_descricao, m_receita,   m_despesa, m_saldo};
     for (int i = 0; i < editorsInOrder.size(); ++i) {
         auto* caption = new QLabel(box);
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -174,48 +167,48 @@ QWidget* TfMovements::buildEditors()
     m_saldoActualCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_saldoActualCaption->setFont(bold);
     grid->addWidget(m_saldoActualCaption, int(editorsInOrder.size()), 0);
-    grid->addWidget(JvlblSaldoActual, int(editorsInOrder.size()), 1);
+    grid->addWidget(m_saldoActual, int(editorsInOrder.size()), 1);
     grid->setColumnStretch(1, 1);
     return box;
 }
 
 QWidget* TfMovements::buildButtons()
 {
-    auto* box = new QWidget(LMDGroupBox);
+    auto* box = new QWidget(m_editGroup);
     auto* column = new QGridLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    LMDsbNew = commandButton("LMDsbNew", box);
-    LMDsbCancel = commandButton("LMDsbCancel", box);
-    LMDsbDelete = commandButton("LMDsbDelete", box);
-    LMDsbCalcSaldo = commandButton("LMDsbCalcSaldo", box);
-    LMDsbPrintAll = commandButton("LMDsbPrintAll", box);
-    LMDsbTotal = commandButton("LMDsbTotal", box);
-    LMDsbSeeAll = commandButton("LMDsbSeeAll", box);
-    LMDsbAlert = new QToolButton(box);
-    LMDsbAlert->setObjectName(QStringLiteral("LMDsbAlert"));
-    LMDsbAlert->setAutoRaise(true);
-    LMDsbAlert->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    LMDsbAlert->setCursor(Qt::WhatsThisCursor);
-    LMDsbAlert->hide();
-    const QList<QToolButton*> buttons = {LMDsbNew,      LMDsbCancel, LMDsbDelete, LMDsbCalcSaldo,
-                                         LMDsbPrintAll, LMDsbTotal,  LMDsbSeeAll};
+    m_new = commandButton("LMDsbNew", box);
+    m_cancel = commandButton("LMDsbCancel", box);
+    m_delete = commandButton("LMDsbDelete", box);
+    m_calcSaldo = commandButton("LMDsbCalcSaldo", box);
+    m_printAll = commandButton("LMDsbPrintAll", box);
+    m_total = commandButton("LMDsbTotal", box);
+    m_seeAll = commandButton("LMDsbSeeAll", box);
+    m_alert = new QToolButton(box);
+    m_alert->setObjectName(QStringLiteral("LMDsbAlert"));
+    m_alert->setAutoRaise(true);
+    m_alert->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    m_alert->setCursor(Qt::WhatsThisCursor);
+    m_alert->hide();
+    const QList<QToolButton*> buttons = {m_new,      m_cancel, m_delete, m_calcSaldo,
+                                         m_printAll, m_total,  m_seeAll};
     for (int i = 0; i < buttons.size(); ++i)
         column->addWidget(buttons[i], i, 0);
-    column->addWidget(LMDsbAlert, 3, 1);
+    column->addWidget(m_alert, 3, 1);
     column->setColumnMinimumWidth(1, 24);
     column->setRowStretch(int(buttons.size()), 1);
     box->setMinimumWidth(170);
 
-    connect(LMDsbNew, &QToolButton::clicked, this, &TfMovements::LMDsbNewClick);
-    connect(LMDsbCancel, &QToolButton::clicked, this, &TfMovements::LMDsbCancelClick);
-    connect(LMDsbDelete, &QToolButton::clicked, this, &TfMovements::LMDsbDeleteClick);
-    connect(LMDsbCalcSaldo, &QToolButton::clicked, this, &TfMovements::LMDsbCalcSaldoClick);
-    connect(LMDsbAlert, &QToolButton::clicked, this, &TfMovements::LMDsbAlertClick);
-    connect(LMDsbTotal, &QToolButton::clicked, this, &TfMovements::LMDsbTotalClick);
-    connect(LMDsbSeeAll, &QToolButton::clicked, this, &TfMovements::LMDsbSeeAllClick);
+    connect(m_new, &QToolButton::clicked, this, &TfMovements::LMDsbNewClick);
+    connect(m_cancel, &QToolButton::clicked, this, &TfMovements::LMDsbCancelClick);
+    connect(m_delete, &QToolButton::clicked, this, &TfMovements::LMDsbDeleteClick);
+    connect(m_calcSaldo, &QToolButton::clicked, this, &TfMovements::LMDsbCalcSaldoClick);
+    connect(m_alert, &QToolButton::clicked, this, &TfMovements::LMDsbAlertClick);
+    connect(m_total, &QToolButton::clicked, this, &TfMovements::LMDsbTotalClick);
+    connect(m_seeAll, &QToolButton::clicked, this, &TfMovements::LMDsbSeeAllClick);
     // Printing comes with the reports: the print buttons are in place but not yet connected.
-    LMDsbCalcSaldo->installEventFilter(this);
-    LMDsbCalcSaldo->setMouseTracking(true);
+    m_calcSaldo->installEventFilter(this);
+    m_calcSaldo->setMouseTracking(true);
     return box;
 }
 
@@ -224,45 +217,45 @@ void TfMovements::buildSearchStrip(QVBoxLayout* layout)
     auto* strip = new QHBoxLayout;
     m_navigatorCaption = new QLabel(this);
     strip->addWidget(m_navigatorCaption);
-    LMDDBNavigator = MovementsEditors::createNavigator(m_query, this);
-    strip->addWidget(LMDDBNavigator);
+    m_navigator = MovementsEditors::createNavigator(m_query, this);
+    strip->addWidget(m_navigator);
     strip->addSpacing(12);
     m_searchCaption = new QLabel(this);
     strip->addWidget(m_searchCaption);
-    JvEditSearch = new QLineEdit(this);
-    JvEditSearch->setObjectName(QStringLiteral("JvEditSearch"));
-    strip->addWidget(JvEditSearch, 1);
-    LMDsbProcurar = new QToolButton(this);
-    LMDsbProcurar->setObjectName(QStringLiteral("LMDsbProcurar"));
-    LMDsbProcurar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    strip->addWidget(LMDsbProcurar);
-    LMDsbPrint = new QToolButton(this);
-    LMDsbPrint->setObjectName(QStringLiteral("LMDsbPrint"));
-    LMDsbPrint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    strip->addWidget(LMDsbPrint);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("JvEditSearch"));
+    strip->addWidget(m_search, 1);
+    m_procurar = new QToolButton(this);
+    m_procurar->setObjectName(QStringLiteral("LMDsbProcurar"));
+    m_procurar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    strip->addWidget(m_procurar);
+    m_print = new QToolButton(this);
+    m_print->setObjectName(QStringLiteral("LMDsbPrint"));
+    m_print->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    strip->addWidget(m_print);
     layout->addLayout(strip);
-    connect(LMDsbProcurar, &QToolButton::clicked, this, &TfMovements::LMDsbProcurarClick);
-    JvEditSearch->installEventFilter(this);
+    connect(m_procurar, &QToolButton::clicked, this, &TfMovements::LMDsbProcurarClick);
+    m_search->installEventFilter(this);
 }
 
 void TfMovements::buildGrid(QVBoxLayout* layout)
 {
-    JvDBGrid = new kit::DataSetGrid(this);
-    JvDBGrid->setObjectName(QStringLiteral("JvDBGrid"));
-    JvDBGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    JvDBGrid->setShowGrid(true);
-    JvDBGrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    JvDBGrid->horizontalHeader()->setStretchLastSection(false);
+    m_grid = new kit::DataSetGrid(this);
+    m_grid->setObjectName(QStringLiteral("JvDBGrid"));
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setShowGrid(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
     for (const char* hidden : {"ID", "iCategoria", "iRubrica"})
-        JvDBGrid->setFieldHidden(QLatin1String(hidden), true);
-    JvDBGrid->setDataSet(&m_query);
-    JvDBGrid->dataSetModel()->setForeground([this](int row, int field) { return cellColour(row, field); });
-    layout->addWidget(JvDBGrid, 1);
+        m_grid->setFieldHidden(QLatin1String(hidden), true);
+    m_grid->setDataSet(&m_query);
+    m_grid->dataSetModel()->setForeground([this](int row, int field) { return cellColour(row, field); });
+    layout->addWidget(m_grid, 1);
     // Takes the grid's place while a walk hides it, so the status bar keeps its height.
     layout->addStretch(0);
 
     connect(&m_query, &kit::DataSet::reloaded, this, &TfMovements::arrangeColumns);
-    connect(JvDBGrid, &QTableView::clicked, this,
+    connect(m_grid, &QTableView::clicked, this,
             [this](const QModelIndex& index) { JvDBGridCellClick(index.row()); });
     arrangeColumns();
 }
@@ -273,7 +266,7 @@ void TfMovements::buildGrid(QVBoxLayout* layout)
 void TfMovements::arrangeColumns()
 {
     const std::array<int, gridColumns.size()> widths = {80, 105, 115, 0, 92, 92, 100};
-    QHeaderView* header = JvDBGrid->horizontalHeader();
+    QHeaderView* header = m_grid->horizontalHeader();
     for (int visual = 0; visual < int(gridColumns.size()); ++visual) {
         const int logical = m_query.fieldIndex(QLatin1String(gridColumns[visual]));
         if (logical < 0 || logical >= header->count())
@@ -283,7 +276,7 @@ void TfMovements::arrangeColumns()
             header->setSectionResizeMode(logical, QHeaderView::Stretch);
         } else {
             header->setSectionResizeMode(logical, QHeaderView::Interactive);
-            JvDBGrid->setColumnWidth(logical, widths[visual]);
+            m_grid->setColumnWidth(logical, widths[visual]);
         }
     }
 }
@@ -292,51 +285,51 @@ QVariant TfMovements::cellColour(int row, int field) const
 {
     const QString name = m_query.fieldNames().value(field);
     if (name == QLatin1String("receita"))
-        return QColor(0, 128, 0);
+        return LedgerColours::income();
     if (name == QLatin1String("despesa"))
-        return QColor(255, 0, 255);
+        return LedgerColours::expense();
     if (name == QLatin1String("saldo")) {
         const auto saldo = m_query.valueAt(row, field).value<kit::Currency>();
-        return saldo < kit::Currency() ? QColor(255, 0, 0) : QColor(0, 0, 255);
+        return saldo < kit::Currency() ? LedgerColours::negativeBalance() : LedgerColours::balance();
     }
     return {};
 }
 
 void TfMovements::buildStatusBar(QVBoxLayout* layout)
 {
-    JvStatusBar = new QWidget(this);
-    JvStatusBar->setObjectName(QStringLiteral("JvStatusBar"));
-    JvStatusBar->setAutoFillBackground(true);
-    JvStatusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QPalette face = JvStatusBar->palette();
+    m_statusBar = new QWidget(this);
+    m_statusBar->setObjectName(QStringLiteral("JvStatusBar"));
+    m_statusBar->setAutoFillBackground(true);
+    m_statusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QPalette face = m_statusBar->palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
-    JvStatusBar->setPalette(face);
-    auto* row = new QHBoxLayout(JvStatusBar);
+    m_statusBar->setPalette(face);
+    auto* row = new QHBoxLayout(m_statusBar);
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(2);
     const int widths[] = {0, 220, ChangesPanelWidth, 50, 50, 30};
     for (int i = 0; i < 6; ++i) {
-        auto* panel = new StatusPanel(JvStatusBar);
+        auto* panel = new StatusPanel(m_statusBar);
         panel->setObjectName(QStringLiteral("JvStatusBarPanel%1").arg(i));
         if (widths[i] > 0)
             panel->setFixedWidth(widths[i]);
         m_panels << panel;
         row->addWidget(panel, i == 0 ? 1 : 0);
     }
-    for (int i : {2, 3, 4})
-        m_panels[i]->setOwnerDrawn(true);
-    m_panels[3]->setText(QStringLiteral("NUM"));
-    m_panels[4]->setText(QStringLiteral("CAPS"));
+    for (Panel owned : {Panel::Changes, Panel::NumLock, Panel::CapsLock})
+        panel(owned)->setOwnerDrawn(true);
+    panel(Panel::NumLock)->setText(QStringLiteral("NUM"));
+    panel(Panel::CapsLock)->setText(QStringLiteral("CAPS"));
 
-    JvProgressBar = new QProgressBar(m_panels[1]);
-    JvProgressBar->setObjectName(QStringLiteral("JvProgressBar"));
-    JvProgressBar->setTextVisible(false);
-    JvProgressBar->setRange(0, 1);
-    JvProgressBar->setValue(0);
-    auto* fit = new QVBoxLayout(m_panels[1]);
+    m_progressBar = new QProgressBar(panel(Panel::Progress));
+    m_progressBar->setObjectName(QStringLiteral("JvProgressBar"));
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setRange(0, 1);
+    m_progressBar->setValue(0);
+    auto* fit = new QVBoxLayout(panel(Panel::Progress));
     fit->setContentsMargins(0, 0, 0, 0);
-    fit->addWidget(JvProgressBar);
-    layout->addWidget(JvStatusBar);
+    fit->addWidget(m_progressBar);
+    layout->addWidget(m_statusBar);
 }
 
 void TfMovements::setHint(QAbstractButton* button, const QString& hint)
@@ -348,56 +341,56 @@ void TfMovements::setHint(QAbstractButton* button, const QString& hint)
 
 void TfMovements::retranslate()
 {
-    JvlblMoves->setText(tr("Insira ou modifique os movimentos da sua conta corrente. No final,  clique em "
-                           "'Actualizar o saldo'."));
+    m_heading->setText(tr("Insira ou modifique os movimentos da sua conta corrente. No final,  clique em "
+                          "'Actualizar o saldo'."));
     const QStringList captions = {tr("Data:"),      tr("Categoria:"), QString(),      tr("Rubrica:"),
                                   tr("Descrição:"), tr("Receita:"),   tr("Despesa:"), tr("Saldo na data:")};
     for (int i = 0; i < m_editorCaptions.size(); ++i)
         m_editorCaptions[i]->setText(captions.value(i));
-    JvlblNote->setText(tr("(clique na categoria para expandir as rubricas correspondentes)"));
+    m_note->setText(tr("(clique na categoria para expandir as rubricas correspondentes)"));
     m_saldoActualCaption->setText(tr("Saldo Actual:"));
-    LMDsbNew->setText(tr("Inserir ..."));
-    LMDsbCancel->setText(tr("Cancelar"));
-    LMDsbDelete->setText(tr("Eliminar"));
-    LMDsbCalcSaldo->setText(tr("Actualizar o saldo"));
-    LMDsbPrintAll->setText(tr("Imprimir todos"));
-    LMDsbTotal->setText(tr("Total"));
-    LMDsbSeeAll->setText(tr("Ver todos"));
-    setHint(LMDsbNew, tr("novo|novo registo"));
-    setHint(LMDsbCancel, tr("cancelar|cancelar as alterações"));
-    setHint(LMDsbDelete, tr("eliminar|eliminar movimento"));
-    setHint(LMDsbCalcSaldo, tr("saldo|actualizar o saldo"));
-    setHint(LMDsbPrintAll, tr("imprimir|imprimir todos os movimentos"));
-    setHint(LMDsbTotal, tr("total|total de movimentos registados"));
-    setHint(LMDsbSeeAll, tr("ver todos|ver todos os movimentos da carteira"));
-    setHint(LMDsbAlert, tr("|alerta para a actualização"));
-    setHint(LMDsbProcurar, tr("pesquisar|pesquisar texto"));
-    setHint(LMDsbPrint, tr("imprimir|imprimir movimentos"));
+    m_new->setText(tr("Inserir ..."));
+    m_cancel->setText(tr("Cancelar"));
+    m_delete->setText(tr("Eliminar"));
+    m_calcSaldo->setText(tr("Actualizar o saldo"));
+    m_printAll->setText(tr("Imprimir todos"));
+    m_total->setText(tr("Total"));
+    m_seeAll->setText(tr("Ver todos"));
+    setHint(m_new, tr("novo|novo registo"));
+    setHint(m_cancel, tr("cancelar|cancelar as alterações"));
+    setHint(m_delete, tr("eliminar|eliminar movimento"));
+    setHint(m_calcSaldo, tr("saldo|actualizar o saldo"));
+    setHint(m_printAll, tr("imprimir|imprimir todos os movimentos"));
+    setHint(m_total, tr("total|total de movimentos registados"));
+    setHint(m_seeAll, tr("ver todos|ver todos os movimentos da carteira"));
+    setHint(m_alert, tr("|alerta para a actualização"));
+    setHint(m_procurar, tr("pesquisar|pesquisar texto"));
+    setHint(m_print, tr("imprimir|imprimir movimentos"));
     m_navigatorCaption->setText(tr("Percorrer os movimentos:"));
     m_searchCaption->setText(tr("Pesquisar na conta corrente o texto:"));
-    MovementsEditors::setNavigatorHints(LMDDBNavigator,
+    MovementsEditors::setNavigatorHints(m_navigator,
                                         {tr("último|último registo"), tr("seguinte|registo seguinte"),
                                          tr("anterior|registo anterior"), tr("primeiro|primeiro registo")});
     MovementsEditors::setCalendarHints(
-        JvDBDateEdit, {tr("Ano anterior"), tr("Mês anterior"), tr("Mês seguinte"), tr("Ano seguinte")});
+        m_date, {tr("Ano anterior"), tr("Mês anterior"), tr("Mês seguinte"), tr("Ano seguinte")});
     const QStringList titles = {tr("Data"),    tr("Categoria"), tr("Rubrica"), tr("Descrição"),
                                 tr("Receita"), tr("Despesa"),   tr("Saldo")};
     for (int i = 0; i < titles.size(); ++i)
-        JvDBGrid->dataSetModel()->setTitle(QLatin1String(gridColumns[i]), titles[i]);
+        m_grid->dataSetModel()->setTitle(QLatin1String(gridColumns[i]), titles[i]);
     fitChangesPanel();
-    if (m_shown)
-        ShowChangesState(m_panels[2]->isMarked());
+    if (wasShown())
+        ShowChangesState(panel(Panel::Changes)->isMarked());
 }
 
 // The changes state is far longer in some languages ("Sans modifications") than in Portuguese:
 // its panel grows to show it whole.
 void TfMovements::fitChangesPanel()
 {
-    const QFontMetrics metrics = m_panels[2]->fontMetrics();
+    const QFontMetrics metrics = panel(Panel::Changes)->fontMetrics();
     int widest = 0;
     for (int index : {LedgerMessages::WithChanges, LedgerMessages::WithoutChanges})
         widest = std::max(widest, metrics.horizontalAdvance(msg(index)));
-    m_panels[2]->setFixedWidth(std::max(ChangesPanelWidth, widest + 16));
+    panel(Panel::Changes)->setFixedWidth(std::max(ChangesPanelWidth, widest + 16));
 }
 
 void TfMovements::changeEvent(QEvent* event)
@@ -411,53 +404,44 @@ bool TfMovements::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
         m_currentHint = static_cast<QStatusTipEvent*>(event)->tip();
-        if (!TimerChrono->isActive())
-            m_panels[0]->setText(m_currentHint);
+        if (!m_chronoTimer->isActive())
+            panel(Panel::Hint)->setText(m_currentHint);
         return true;
     }
     return QWidget::event(event);
 }
 
-void TfMovements::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
-
 void TfMovements::FormShow()
 {
-    try {
+    guarded([this] {
         LedgerQueries::reloadDisplay(m_query);
         ShowSaldoActual();
-        iNum = m_query.recordCount();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
+        iNum.reset(m_query.recordCount());
+    });
     ShowChangesState(false);
 }
 
-QString TfMovements::statusText(int panel) const
+QString TfMovements::statusText(Panel which) const
 {
-    return panel >= 0 && panel < m_panels.size() ? m_panels[panel]->text() : QString();
+    return panel(which)->text();
 }
 
 void TfMovements::ShowChangesState(bool changed)
 {
-    m_panels[2]->setText(msg(changed ? LedgerMessages::WithChanges : LedgerMessages::WithoutChanges));
-    m_panels[2]->setMarked(changed);
+    panel(Panel::Changes)
+        ->setText(msg(changed ? LedgerMessages::WithChanges : LedgerMessages::WithoutChanges));
+    panel(Panel::Changes)->setMarked(changed);
 }
 
 void TfMovements::ShowSaldoActual()
 {
     const kit::Currency balance = BalanceWalk::currentBalance(m_query);
-    JvlblSaldoActual->setText(balance.format());
+    m_saldoActual->setText(balance.format());
     const bool negative = balance < kit::Currency();
-    QPalette palette = JvlblSaldoActual->palette();
-    palette.setColor(QPalette::WindowText, negative ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    JvlblSaldoActual->setPalette(palette);
+    QPalette palette = m_saldoActual->palette();
+    palette.setColor(QPalette::WindowText,
+                     negative ? LedgerColours::negativeBalance() : LedgerColours::text());
+    m_saldoActual->setPalette(palette);
     if (negative)
         kit::Dialogs::information(this, msg(LedgerMessages::Information),
                                   msg(LedgerMessages::NegativeBalance));
@@ -465,55 +449,52 @@ void TfMovements::ShowSaldoActual()
 
 void TfMovements::StartChrono()
 {
-    sw.start();
-    TimerChrono->start();
+    m_stopwatch.start();
+    m_chronoTimer->start();
 }
 
 void TfMovements::StopChrono()
 {
-    TimerChrono->stop();
+    m_chronoTimer->stop();
 }
 
 void TfMovements::TimerChronoTimer()
 {
-    m_panels[0]->setText(LedgerTexts::chronoText(sw.isValid() ? sw.elapsed() : 0));
+    panel(Panel::Hint)->setText(LedgerTexts::chronoText(m_stopwatch.isValid() ? m_stopwatch.elapsed() : 0));
 }
 
 void TfMovements::TimerStatusTimer()
 {
-    m_panels[3]->setMarked(KeyboardLocks::numLock());
-    m_panels[4]->setMarked(KeyboardLocks::capsLock());
-    JvStatusBar->update();
+    panel(Panel::NumLock)->setMarked(KeyboardLocks::numLock());
+    panel(Panel::CapsLock)->setMarked(KeyboardLocks::capsLock());
+    m_statusBar->update();
 }
 
 void TfMovements::ReloadMovements()
 {
     LedgerQueries::reloadDisplay(m_query);
-    LMDsbCancel->setEnabled(false);
-    LMDsbNew->setEnabled(true);
-    LMDsbCalcSaldo->setEnabled(true);
+    m_cancel->setEnabled(false);
+    m_new->setEnabled(true);
+    m_calcSaldo->setEnabled(true);
     ShowChangesState(false);
-    JvDBGrid->show();
-    JvEditSearch->clear();
+    m_grid->show();
+    m_search->clear();
 }
 
 void TfMovements::dsContaDataChange()
 {
-    if (m_busy || m_inDataChange || !m_query.isActive())
+    if (isBusy() || m_inDataChange || !m_query.isActive())
         return;
     m_inDataChange = true;
     switch (m_query.state()) {
-    case kit::DataSet::State::Edit: {
-        const int id = m_query.value(QStringLiteral("ID")).toInt();
-        if (id > 0 && id < iNum)
-            iNum = id;
+    case kit::DataSet::State::Edit:
+        iNum.touch(m_query.value(QStringLiteral("ID")).toLongLong());
         break;
-    }
     case kit::DataSet::State::Insert:
         postInsertedRow();
-        LMDsbCancel->setEnabled(true);
-        LMDsbNew->setEnabled(false);
-        LMDsbCalcSaldo->setEnabled(false);
+        m_cancel->setEnabled(true);
+        m_new->setEnabled(false);
+        m_calcSaldo->setEnabled(false);
         ShowChangesState(true);
         break;
     default:
@@ -546,9 +527,9 @@ void TfMovements::postInsertedRow()
 
 void TfMovements::showBrowseState()
 {
-    LMDsbCancel->setEnabled(true);
-    LMDsbNew->setEnabled(true);
-    LMDsbCalcSaldo->setEnabled(true);
+    m_cancel->setEnabled(true);
+    m_new->setEnabled(true);
+    m_calcSaldo->setEnabled(true);
     ShowChangesState(false);
 }
 
@@ -557,21 +538,15 @@ void TfMovements::JvDBGridCellClick(int row)
     const int idColumn = m_query.fieldIndex(QStringLiteral("ID"));
     if (row < 0 || row >= m_query.recordCount() || idColumn < 0)
         return;
-    const int id = m_query.valueAt(row, idColumn).toInt();
-    if (id < iNum)
-        iNum = id;
+    iNum.touch(m_query.valueAt(row, idColumn).toLongLong());
 }
 
 void TfMovements::LMDsbNewClick()
 {
     // The dialog reloads the list, which would drop an edit still pending in the editors.
-    try {
-        m_query.postPending();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
+    if (!guarded([this] { m_query.postPending(); }))
         return;
-    }
-    TfInsert dialog(m_query, *m_sources.categories, *m_sources.items, this);
+    TfInsert dialog(m_module, this);
     // Placed from the main window's corner, whatever page area holds this page.
     dialog.move(window()->pos() + QPoint(220, 60));
     dialog.exec();
@@ -579,13 +554,11 @@ void TfMovements::LMDsbNewClick()
 
 void TfMovements::LMDsbCancelClick()
 {
-    try {
+    guarded([this] {
         m_query.cancel();
-        iNum = m_query.recordCount();
+        iNum.reset(m_query.recordCount());
         ReloadMovements();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void TfMovements::LMDsbDeleteClick()
@@ -597,7 +570,7 @@ void TfMovements::LMDsbDeleteClick()
         kit::Dialogs::warning(this, msg(LedgerMessages::Attention), LedgerTexts::startRecordRefusal());
         return;
     }
-    iNum = id;
+    iNum.moveTo(id);
     const kit::Currency amount = LedgerTexts::deletionAmount(m_query.currency(QStringLiteral("receita")),
                                                              m_query.currency(QStringLiteral("despesa")));
     const QString question =
@@ -607,18 +580,19 @@ void TfMovements::LMDsbDeleteClick()
         LMDsbCancelClick();
         return;
     }
-    try {
-        kit::WaitCursor busy;
-        kit::Database& account = *m_query.database();
-        const std::optional<qint64> previous = BalanceWalk::previousMovement(account, id);
-        m_query.cancel();
-        m_query.remove();
-        m_query.refresh();
-        iNum = BalanceWalk::markCovering(account, iNum - 1, previous);
-        CalcSaldo();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
+    guarded([this, id] { deleteCurrent(id); });
+}
+
+void TfMovements::deleteCurrent(qint64 id)
+{
+    kit::WaitCursor busy;
+    kit::Database& account = *m_query.database();
+    const std::optional<qint64> previous = BalanceWalk::previousMovement(account, id);
+    m_query.cancel();
+    m_query.remove();
+    m_query.refresh();
+    iNum.moveTo(BalanceWalk::markCovering(account, iNum.value() - 1, previous));
+    CalcSaldo();
 }
 
 // Only the balance walk empties the current balance (it shows the new one at the end) and
@@ -627,76 +601,80 @@ kit::WalkHooks TfMovements::walkHooks(bool balanceWalk)
 {
     kit::WalkHooks hooks;
     hooks.started = [this, balanceWalk] {
-        LMDGroupBox->hide();
+        m_editGroup->hide();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         StartChrono();
         if (balanceWalk) {
-            JvlblSaldoActual->clear();
-            for (StatusPanel* panel : m_panels)
-                panel->setOwnerDrawn(false);
+            m_saldoActual->clear();
+            for (StatusPanel* each : m_panels)
+                each->setOwnerDrawn(false);
         }
-        setBusy(true);
+        setWalking(true);
     };
     hooks.walking = [this](int maximum) {
-        JvDBGrid->hide();
+        m_grid->hide();
         showProgressCaption(maximum);
     };
     hooks.progress = [this](int position) { setProgress(position); };
     hooks.serviceEvents = [] { QCoreApplication::processEvents(); };
     hooks.finished = [this] {
-        JvDBGrid->show();
+        m_grid->show();
         hideProgressCaption();
         QApplication::restoreOverrideCursor();
-        LMDGroupBox->show();
-        for (int i : {2, 3, 4})
-            m_panels[i]->setOwnerDrawn(true);
+        m_editGroup->show();
+        for (Panel owned : {Panel::Changes, Panel::NumLock, Panel::CapsLock})
+            panel(owned)->setOwnerDrawn(true);
         StopChrono();
-        setBusy(false);
+        setWalking(false);
     };
     return hooks;
 }
 
-void TfMovements::setBusy(bool busy)
+// While a walk owns the shared query nothing on the page or in the window may move or reload
+// it: the page's own search strip is disabled, the window watches the busy lease.
+void TfMovements::setWalking(bool walking)
 {
-    if (busy == m_busy)
+    if (walking == m_walkLease.has_value())
         return;
-    m_busy = busy;
-    for (QWidget* control : {LMDDBNavigator, static_cast<QWidget*>(JvEditSearch),
-                             static_cast<QWidget*>(LMDsbProcurar), static_cast<QWidget*>(LMDsbPrint)})
-        control->setEnabled(!busy);
-    emit busyChanged(busy);
+    for (QWidget* control : {m_navigator, static_cast<QWidget*>(m_search), static_cast<QWidget*>(m_procurar),
+                             static_cast<QWidget*>(m_print)})
+        control->setEnabled(!walking);
+    if (walking)
+        m_walkLease.emplace(busyLease());
+    else
+        m_walkLease.reset();
 }
 
 void TfMovements::showProgressCaption(int maximum)
 {
     m_progressMaximum = std::max(1, maximum);
-    JvProgressBar->setRange(0, m_progressMaximum);
-    JvProgressBar->setValue(0);
-    m_progressCaption = new QLabel(JvProgressBar);
+    m_progressBar->setRange(0, m_progressMaximum);
+    m_progressBar->setValue(0);
+    m_progressCaption = new QLabel(m_progressBar);
     m_progressCaption->setObjectName(QStringLiteral("ProgressCaption"));
     m_progressCaption->setAttribute(Qt::WA_TranslucentBackground);
     m_progressCaption->setAlignment(Qt::AlignCenter);
-    m_progressCaption->setGeometry(JvProgressBar->rect());
+    m_progressCaption->setGeometry(m_progressBar->rect());
     m_progressCaption->setText(LedgerTexts::progressCaption(0, m_progressMaximum));
     m_progressCaption->show();
 }
 
 void TfMovements::setProgress(int position)
 {
-    JvProgressBar->setValue(std::min(position, m_progressMaximum));
+    m_progressBar->setValue(std::min(position, m_progressMaximum));
     if (m_progressCaption)
-        m_progressCaption->setText(LedgerTexts::progressCaption(JvProgressBar->value(), m_progressMaximum));
+        m_progressCaption->setText(LedgerTexts::progressCaption(m_progressBar->value(), m_progressMaximum));
 }
 
 void TfMovements::hideProgressCaption()
 {
-    JvProgressBar->setValue(0);
+    m_progressBar->setValue(0);
     delete m_progressCaption;
 }
 
 void TfMovements::restoreIdleStatus()
 {
-    m_panels[0]->setText(m_currentHint);
+    panel(Panel::Hint)->setText(m_currentHint);
 }
 
 // An editor that loses the focus writes what was typed into it. That must happen before a
@@ -704,30 +682,31 @@ void TfMovements::restoreIdleStatus()
 void TfMovements::releaseEditorFocus()
 {
     QWidget* focused = QApplication::focusWidget();
-    if (focused && LMDGroupBox->isAncestorOf(focused))
+    if (focused && m_editGroup->isAncestorOf(focused))
         focused->clearFocus();
 }
 
 void TfMovements::CalcSaldo()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     releaseEditorFocus();
     BalanceWalk walk(m_query, *m_query.database());
     walk.setHooks(walkHooks(true));
     walk.setServiceIntervalMs(m_serviceIntervalMs);
     BalanceWalk::Result result;
-    try {
-        result = walk.run(iNum);
-    } catch (const std::exception& error) {
-        iNum = m_query.isActive() ? m_query.recordCount() : iNum;
+    const bool walked = guarded([&] { result = walk.run(iNum.value()); });
+    if (!walked) {
+        if (m_query.isActive())
+            iNum.reset(m_query.recordCount());
         restoreIdleStatus();
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
         return;
     }
     if (!result.ran)
         return;
-    iNum = result.rowCount;
+    iNum.reset(result.rowCount);
+    if (result.refusal)
+        kit::Dialogs::showError(this, *result.refusal);
     if (result.error)
         kit::Dialogs::plain(this, LedgerTexts::errorText(*result.error));
     restoreIdleStatus();
@@ -736,18 +715,15 @@ void TfMovements::CalcSaldo()
 
 void TfMovements::LMDsbTotalClick()
 {
-    if (m_busy)
+    if (isBusy())
         return;
     releaseEditorFocus();
     TotalsWalk walk(m_query);
     walk.setHooks(walkHooks(false));
     walk.setServiceIntervalMs(m_serviceIntervalMs);
     TotalsWalk::Result result;
-    try {
-        result = walk.run();
-    } catch (const std::exception& error) {
+    if (!guarded([&] { result = walk.run(); })) {
         restoreIdleStatus();
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
         return;
     }
     if (!result.ran)
@@ -759,17 +735,17 @@ void TfMovements::LMDsbTotalClick()
 
 void TfMovements::LMDsbProcurarClick()
 {
-    if (m_busy)
+    if (isBusy())
         return;
-    const QString text = JvEditSearch->text();
+    const QString text = m_search->text();
     if (text.isEmpty()) {
         kit::Dialogs::information(this, msg(LedgerMessages::Information), msg(LedgerMessages::EnterText));
-        LMDsbSeeAll->setEnabled(false);
+        m_seeAll->setEnabled(false);
         return;
     }
-    LMDsbSeeAll->setEnabled(true);
-    LMDsbTotal->setEnabled(false);
-    try {
+    m_seeAll->setEnabled(true);
+    m_total->setEnabled(false);
+    guarded([this, &text] {
         m_query.postPending();
         m_query.close();
         m_query.clearParameters();
@@ -780,24 +756,20 @@ void TfMovements::LMDsbProcurarClick()
         m_query.first();
         kit::Dialogs::information(this, msg(LedgerMessages::Information),
                                   LedgerTexts::searchResult(m_query.recordCount(), text));
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
-    LMDsbTotal->setEnabled(true);
+    });
+    m_total->setEnabled(true);
 }
 
 void TfMovements::LMDsbSeeAllClick()
 {
-    if (m_busy)
+    if (isBusy())
         return;
-    try {
-        // Reloading drops an edit still pending in the editors: write it first, and keep the
-        // list as it is when the store refuses it.
+    // Reloading drops an edit still pending in the editors: write it first, and keep the list as
+    // it is when the store refuses it.
+    guarded([this] {
         m_query.postPending();
         ReloadMovements();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void TfMovements::LMDsbAlertClick()
@@ -807,16 +779,16 @@ void TfMovements::LMDsbAlertClick()
 
 bool TfMovements::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == LMDsbCalcSaldo) {
+    if (watched == m_calcSaldo) {
         if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
             m_alertHide->stop();
-            LMDsbAlert->show();
+            m_alert->show();
         } else if (event->type() == QEvent::Leave) {
             m_alertHide->start();
         }
         return false;
     }
-    if (watched == JvEditSearch && event->type() == QEvent::KeyPress) {
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             LMDsbProcurarClick();
@@ -839,7 +811,7 @@ bool TfMovements::handleEnterAsTab(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget != QApplication::focusWidget() || !isAncestorOf(widget))
         return false;
-    const QList<QWidget*> ownEnter = {JvDBLookupComboCat, JvDBLookupComboRub, JvEditSearch};
+    const QList<QWidget*> ownEnter = {m_categoria, m_rubrica, m_search};
     for (QWidget* box : ownEnter) {
         if (widget == box || box->isAncestorOf(widget))
             return false;

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "kit/app/BusyState.h"
+#include "kit/app/widgets/Page.h"
+#include "ledger/StartMark.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QWidget>
+#include <optional>
 
+class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTimer;
 class QToolButton;
-class QGroupBox;
-class QAbstractButton;
 class QVBoxLayout;
 
 class TDtMod;
@@ -29,30 +33,17 @@ class StatusPanel;
 // The movements page: the account newest first in a read-only grid, the current movement in
 // editors above it, the commands that insert, cancel, delete, recompute the balances, search
 // and total, and a status bar with hints, progress, the changes state and the lock keys.
-class TfMovements : public QWidget
+class TfMovements : public kit::Page
 {
     Q_OBJECT
 public:
-    struct Sources
-    {
-        kit::DataSet* query = nullptr;      // the shared account query
-        kit::DataSet* categorias = nullptr; // lookup lists of the editors
-        kit::DataSet* rubricas = nullptr;
-        kit::DataSet* categories = nullptr; // pick lists of the new-movement dialog
-        kit::DataSet* items = nullptr;
-    };
+    // The status bar's panels, left to right.
+    enum class Panel { Hint, Progress, Changes, NumLock, CapsLock, Spare };
 
-    explicit TfMovements(const Sources& sources, QWidget* parent = nullptr);
-    // The page on the data module's shared query and catalogue tables.
     explicit TfMovements(TDtMod& module, QWidget* parent = nullptr);
-    static Sources sourcesOf(TDtMod& module);
     ~TfMovements() override;
 
-    // True while a long walk owns the shared query: nothing may move or reload it then,
-    // page switching included.
-    bool isBusy() const { return m_busy; }
-
-    int iNum = 0;
+    StartMark iNum;
 
     // How often a long walk lets the window repaint and the timers tick.
     void setEventServiceInterval(int ms) { m_serviceIntervalMs = ms; }
@@ -76,13 +67,10 @@ public:
     void TimerStatusTimer();
     void TimerChronoTimer();
 
-    QString statusText(int panel) const;
-
-signals:
-    void busyChanged(bool busy);
+    QString statusText(Panel panel) const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void FormShow() override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,67 +88,67 @@ private:
     void retranslate();
     void fitChangesPanel();
     void setHint(QAbstractButton* button, const QString& hint);
+    StatusPanel* panel(Panel which) const { return m_panels[static_cast<int>(which)]; }
 
-    void FormShow();
     void dsContaDataChange();
     void postInsertedRow();
     void showBrowseState();
+    void deleteCurrent(qint64 id);
     bool handleEnterAsTab(QObject* watched, QEvent* event);
     kit::WalkHooks walkHooks(bool balanceWalk);
-    void setBusy(bool busy);
+    void setWalking(bool walking);
     void showProgressCaption(int maximum);
     void setProgress(int position);
     void hideProgressCaption();
     void restoreIdleStatus();
     void releaseEditorFocus();
 
-    Sources m_sources;
+    TDtMod& m_module;
     kit::DataSet& m_query;
-    bool m_shown = false;
-    bool m_busy = false;
+    std::optional<kit::BusyState::Lease> m_walkLease;
     bool m_inDataChange = false;
     QString m_currentHint;
 
-    QElapsedTimer sw;
-    QTimer* TimerChrono = nullptr;
-    QTimer* TimerStatus = nullptr;
+    QElapsedTimer m_stopwatch;
+    QTimer* m_chronoTimer = nullptr;
+    QTimer* m_statusTimer = nullptr;
     QTimer* m_alertHide = nullptr;
 
-    QLabel* JvlblMoves = nullptr;
-    QGroupBox* LMDGroupBox = nullptr;
-    QLabel* JvlblNote = nullptr;
-    QLabel* JvlblSaldoActual = nullptr;
+    QLabel* m_heading = nullptr;
+    QGroupBox* m_editGroup = nullptr;
+    QLabel* m_note = nullptr;
+    QLabel* m_saldoActual = nullptr;
     QList<QLabel*> m_editorCaptions;
     QLabel* m_saldoActualCaption = nullptr;
-    QWidget* JvDBDateEdit = nullptr;
-    QComboBox* JvDBLookupComboCat = nullptr;
-    QComboBox* JvDBLookupComboRub = nullptr;
-    QLineEdit* DBDescricao = nullptr;
-    QLineEdit* DBReceita = nullptr;
-    QLineEdit* DBDespesa = nullptr;
-    QLineEdit* DBSaldo = nullptr;
+    QWidget* m_date = nullptr;
+    QComboBox* m_categoria = nullptr;
+    QComboBox* m_rubrica = nullptr;
+    QLineEdit* m_descricao = nullptr;
+    QLineEdit* m_receita = nullptr;
+    QLineEdit* m_despesa = nullptr;
+    QLineEdit* m_saldo = nullptr;
 
-    QToolButton* LMDsbNew = nullptr;
-    QToolButton* LMDsbCancel = nullptr;
-    QToolButton* LMDsbDelete = nullptr;
-    QToolButton* LMDsbCalcSaldo = nullptr;
-    QToolButton* LMDsbAlert = nullptr;
-    QToolButton* LMDsbPrintAll = nullptr;
-    QToolButton* LMDsbTotal = nullptr;
-    QToolButton* LMDsbSeeAll = nullptr;
+    QToolButton* m_new = nullptr;
+    QToolButton* m_cancel = nullptr;
+    QToolButton* m_delete = nullptr;
+    QToolButton* m_calcSaldo = nullptr;
+    QToolButton* m_alert = nullptr;
+    QToolButton* m_printAll = nullptr;
+    QToolButton* m_total = nullptr;
+    QToolButton* m_seeAll = nullptr;
 
     QLabel* m_navigatorCaption = nullptr;
-    QWidget* LMDDBNavigator = nullptr;
+    QWidget* m_navigator = nullptr;
     QLabel* m_searchCaption = nullptr;
-    QLineEdit* JvEditSearch = nullptr;
-    QToolButton* LMDsbProcurar = nullptr;
-    QToolButton* LMDsbPrint = nullptr;
+    QLineEdit* m_search = nullptr;
+    QToolButton* m_procurar = nullptr;
+    QToolButton* m_print = nullptr;
 
-    kit::DataSetGrid* JvDBGrid = nullptr;
+    kit::DataSetGrid* m_grid = nullptr;
 
-    QWidget* JvStatusBar = nullptr;
+    QWidget* m_statusBar = nullptr;
     QList<StatusPanel*> m_panels;
-    QProgressBar* JvProgressBar = nullptr;
+    QProgressBar* m_progressBar = nullptr;
     QPointer<QLabel> m_progressCaption;
     static constexpr int ChangesPanelWidth = 110;
     int m_progressMaximum = 1;

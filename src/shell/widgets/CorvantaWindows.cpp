@@ -30,13 +30,14 @@ void CorvantaWindows::createPages()
 {
     // Pages that are not built yet stay empty in the page area.
     auto* movements = new ledger::TfMovements(*m_dataModule);
-    QObject::connect(movements, &ledger::TfMovements::busyChanged, m_mainMenu.get(),
-                     &ui::TfMainMenu::setPageBusy);
     m_mainMenu->setPage(ui::TfMainMenu::Page::Movements, movements);
     m_pages.emplace_back(movements);
 }
 
-QWidget* CorvantaWindows::mainWindow() const { return m_mainMenu.get(); }
+QWidget* CorvantaWindows::mainWindow() const
+{
+    return m_mainMenu.get();
+}
 
 void CorvantaWindows::closeConnections()
 {

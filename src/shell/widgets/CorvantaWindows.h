@@ -30,11 +30,6 @@ public:
     QWidget* mainWindow() const override;
     SettingsTarget& settingsTarget() override { return *m_settings; }
 
-    void startUpdate() override {}
-    // The main window opens the introduction page itself on its first showing.
-    void showIntroduction() override {}
-    // The main window asks its own close question (it also guards a language change).
-    bool hasPendingEdit() const override { return false; }
     void closeConnections() override;
     void destroyPages() override;
 

@@ -9,7 +9,8 @@ class QWidget;
 namespace shell {
 
 // The windows of one run, created by the start-up in their fixed order and asked by it what
-// the close request and the exit sequence need. The start-up knows nothing else of them.
+// the exit sequence needs. The main window itself asks before it closes and opens its first
+// page when first shown; the start-up knows nothing else of the windows.
 class ProgramWindows
 {
 public:
@@ -25,12 +26,6 @@ public:
     // The main window's place and the active language, for the settings file.
     virtual SettingsTarget& settingsTarget() = 0;
 
-    // The update check of the main window's creation; runs to its end before the first showing.
-    virtual void startUpdate() = 0;
-    // The main window's first showing: open the introduction page.
-    virtual void showIntroduction() = 0;
-    // True while the shared account query holds a change not yet saved.
-    virtual bool hasPendingEdit() const = 0;
     // Account connection first, then the catalogue; a pending edit is cancelled.
     virtual void closeConnections() = 0;
     // Pages go before the main window's destruction handler runs; the data module stays.

@@ -1,7 +1,7 @@
 #include "shell/widgets/StartUp.h"
 
-#include "kit/cipher/FileError.h"
 #include "kit/app/widgets/Dialogs.h"
+#include "kit/cipher/FileError.h"
 #include "shell/CommandLine.h"
 #include "shell/InstanceLock.h"
 #include "shell/ProcessWaiter.h"
@@ -154,7 +154,7 @@ void Run::createWindows()
     m_windows->createDataModule(m_programFolder);
     m_windows->createMainWindow();
     m_mainWindowExists = true;
-    m_guard = std::make_unique<MainWindowGuard>(*m_windows);
+    m_guard = std::make_unique<MainWindowGuard>(m_windows->mainWindow());
     if (m_terminating)
         m_guard->terminate();
     formCreate();
@@ -164,7 +164,6 @@ void Run::createWindows()
 void Run::formCreate()
 {
     LoadSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
-    m_windows->startUpdate();
 }
 
 void Run::runEventLoop()

@@ -25,12 +25,12 @@ void WidgetSettingsTarget::setWindowGeometry(const QRect& geometry)
 
 int WidgetSettingsTarget::activeLanguage() const
 {
-    return m_dispatcher->activeLanguage();
+    return m_dispatcher->activeIndex();
 }
 
 void WidgetSettingsTarget::setActiveLanguage(int language)
 {
-    m_dispatcher->setActiveLanguage(language);
+    m_dispatcher->setActiveIndex(language);
 }
 
 } // namespace shell

@@ -11,9 +11,6 @@ class DataModuleServices
 {
 public:
     static MainMenuServices from(TDtMod& module);
-    // Before the catalogue rewrite: no master link on the rubric table, the tree tables closed
-    // and writable.
-    static void prepareCatalogueRewrite(TDtMod& module);
 };
 
 } // namespace ui

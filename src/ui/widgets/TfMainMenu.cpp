@@ -1,7 +1,10 @@
 #include "ui/widgets/TfMainMenu.h"
 
-#include "kit/language/LanguageDispatcher.h"
+#include "kit/app/BusyState.h"
 #include "kit/app/widgets/Dialogs.h"
+#include "kit/app/widgets/Page.h"
+#include "kit/app/widgets/WaitCursor.h"
+#include "kit/language/LanguageDispatcher.h"
 #include "store/TDtMod.h"
 #include "ui/LanguageFonts.h"
 #include "ui/MainMenuMessages.h"
@@ -11,7 +14,6 @@
 #include "ui/widgets/NavigationGroup.h"
 #include "ui/widgets/PagePanel.h"
 #include "ui/widgets/TfMSN.h"
-#include "kit/app/widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,15 +26,17 @@ namespace ui {
 namespace {
 
 // The "Idioma" group lists the languages alphabetically by their own names.
-constexpr std::array<int, 6> languageItemOrder = {
-    kit::LanguageDispatcher::German, kit::LanguageDispatcher::English, kit::LanguageDispatcher::Spanish,
-    kit::LanguageDispatcher::French, kit::LanguageDispatcher::Italian, kit::LanguageDispatcher::Portuguese};
+constexpr std::array<kit::Language, 6> languageItemOrder = {
+    kit::Language::German, kit::Language::English, kit::Language::Spanish,
+    kit::Language::French, kit::Language::Italian, kit::Language::Portuguese};
+constexpr int FirstLanguageIcon = 6;
+constexpr int CloseIcon = 14;
 
-QString actionName(int language)
+QString actionName(kit::Language language)
 {
     static const char* const names[] = {"ActionPortuguese", "ActionEnglish", "ActionFrench",
                                         "ActionSpanish",    "ActionGerman",  "ActionItalian"};
-    return QString::fromLatin1(names[language - 1]);
+    return QString::fromLatin1(names[kit::languageIndex(language) - 1]);
 }
 
 MainMenuServices completed(MainMenuServices services)
@@ -94,20 +98,23 @@ TfMainMenu::TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices ser
 TfMainMenu::TfMainMenu(TDtMod& module, QWidget* parent)
     : TfMainMenu(*module.siLangDispatcher, DataModuleServices::from(module), parent)
 {
+    watchBusyState(module.busyState());
 }
 
 TfMainMenu::~TfMainMenu() = default;
 
 void TfMainMenu::buildLanguageActions()
 {
-    for (int language = 1; language <= 6; ++language) {
+    for (kit::Language language : kit::AllLanguages) {
         auto* action = new QAction(MainMenuMessages::languageCaption(language), this);
         action->setObjectName(actionName(language));
         connect(action, &QAction::triggered, this, [this, language] { executeLanguageAction(language); });
-        m_languageActions[static_cast<size_t>(language - 1)] = action;
+        m_languageActions[static_cast<size_t>(kit::languageIndex(language) - 1)] = action;
     }
 }
 
+// The column's groups stand from the top in this order; the page items come from the
+// navigation table, the languages from their actions.
 void TfMainMenu::buildNavigation()
 {
     QWidget* content = m_navigationContent;
@@ -119,67 +126,47 @@ void TfMainMenu::buildNavigation()
         column->addWidget(group);
         return group;
     };
-    auto setItem = [this](NavItem item, QToolButton* button, void (TfMainMenu::*handler)()) {
-        m_items[static_cast<size_t>(item)] = button;
-        connect(button, &QToolButton::clicked, this, handler);
-    };
-
     m_barIntroducao = addGroup("JvXPBarIntroducao");
-    setItem(NavItem::Programa, m_barIntroducao->addItem(IconLibrary::icon(0)),
-            &TfMainMenu::JvXPBarIntroducaoItems0Click);
-
+    addNavigationItems(m_barIntroducao);
     m_barContaCorrente = addGroup("JvXPBarContaCorrente");
-    setItem(NavItem::Movimentos, m_barContaCorrente->addItem(IconLibrary::icon(1)),
-            &TfMainMenu::JvXPBarContaCorrenteItems0Click);
-    setItem(NavItem::EstatisticaGeral, m_barContaCorrente->addItem(IconLibrary::icon(2)),
-            &TfMainMenu::JvXPBarContaCorrenteItems1Click);
-    setItem(NavItem::EstatisticaDetalhada, m_barContaCorrente->addItem(IconLibrary::icon(3)),
-            &TfMainMenu::JvXPBarContaCorrenteItems2Click);
-    setItem(NavItem::Graficos, m_barContaCorrente->addItem(IconLibrary::icon(4)),
-            &TfMainMenu::JvXPBarContaCorrenteItems3Click);
-    setItem(NavItem::Relatorios, m_barContaCorrente->addItem(IconLibrary::icon(5)),
-            &TfMainMenu::JvXPBarContaCorrenteItems4Click);
-
+    addNavigationItems(m_barContaCorrente);
     m_barIdioma = addGroup("JvXPBarIdioma");
     for (size_t i = 0; i < languageItemOrder.size(); ++i) {
         QAction* action = languageAction(languageItemOrder[i]);
-        action->setIcon(IconLibrary::icon(6 + static_cast<int>(i)));
+        action->setIcon(IconLibrary::icon(FirstLanguageIcon + static_cast<int>(i)));
         m_barIdioma->addAction(action);
     }
-
     m_barInformacao = addGroup("JvXPBarInformacao");
-    setItem(NavItem::Acerca, m_barInformacao->addItem(IconLibrary::icon(12)),
-            &TfMainMenu::JvXPBarInformacaoItems0Click);
-    setItem(NavItem::Actualizacoes, m_barInformacao->addItem(IconLibrary::icon(13)),
-            &TfMainMenu::JvXPBarInformacaoItems1Click);
-
+    addNavigationItems(m_barInformacao);
     m_barClose = addGroup("JvXPBarClose");
-    connect(m_barClose->addItem(IconLibrary::icon(14)), &QToolButton::clicked, this,
+    connect(m_barClose->addItem(IconLibrary::icon(CloseIcon)), &QToolButton::clicked, this,
             &TfMainMenu::JvXPBarCloseItems0Click);
     column->addStretch(1);
 }
 
+void TfMainMenu::addNavigationItems(NavigationGroup* group)
+{
+    for (const NavigationEntry& entry : Navigation::entries()) {
+        if (group->objectName() != QLatin1String(entry.group))
+            continue;
+        QToolButton* button = group->addItem(IconLibrary::icon(entry.icon));
+        m_items[static_cast<size_t>(entry.item)] = button;
+        const NavItem item = entry.item;
+        connect(button, &QToolButton::clicked, this, [this, item] { itemClicked(item); });
+    }
+}
+
+void TfMainMenu::itemClicked(NavItem item)
+{
+    if (const std::optional<Page> page = Navigation::entry(item).page)
+        showPage(*page);
+    else
+        JvXPBarInformacaoItems1Click();
+}
+
 QString TfMainMenu::itemCaption(NavItem item) const
 {
-    switch (item) {
-    case NavItem::Programa:
-        return tr("O programa");
-    case NavItem::Movimentos:
-        return tr("Movimentos da conta");
-    case NavItem::EstatisticaGeral:
-        return tr("Estatística Geral");
-    case NavItem::EstatisticaDetalhada:
-        return tr("Estatística Detalhada");
-    case NavItem::Graficos:
-        return tr("Gráficos");
-    case NavItem::Relatorios:
-        return tr("Relatórios");
-    case NavItem::Acerca:
-        return tr("Acerca");
-    case NavItem::Actualizacoes:
-        return tr("Actualizações");
-    }
-    return {};
+    return tr(Navigation::entry(item).caption);
 }
 
 void TfMainMenu::retranslateUi()
@@ -213,13 +200,12 @@ void TfMainMenu::updateTitle()
         setWindowTitle(QStringLiteral("Corvanta - ") + itemCaption(*m_titleItem));
 }
 
-void TfMainMenu::setPage(Page page, QWidget* widget, std::function<void()> showHandler)
+void TfMainMenu::setPage(Page page, QWidget* widget)
 {
     PageEntry& pageEntry = entry(page);
     if (pageEntry.widget && m_efPanel->contains(pageEntry.widget))
         return; // already on view once; a page is handed over only before that
     pageEntry.widget = widget;
-    pageEntry.showHandler = std::move(showHandler);
 }
 
 QWidget* TfMainMenu::page(Page page) const
@@ -232,10 +218,9 @@ QStringList TfMainMenu::LMDStrList() const
     return MainMenuMessages::list();
 }
 
-QAction* TfMainMenu::languageAction(int language) const
+QAction* TfMainMenu::languageAction(kit::Language language) const
 {
-    return kit::LanguageDispatcher::isValid(language) ? m_languageActions[static_cast<size_t>(language - 1)]
-                                                      : nullptr;
+    return m_languageActions[static_cast<size_t>(kit::languageIndex(language) - 1)];
 }
 
 QToolButton* TfMainMenu::navigationItem(NavItem item) const
@@ -298,16 +283,14 @@ void TfMainMenu::JvXPBarCloseItems0Click()
 void TfMainMenu::showPage(Page page)
 {
     kit::WaitCursor wait;
-    try {
+    kit::runGuarded(this, [this, page] {
         applyItemStates(page);
         if (page == Page::Movements)
             ShowSlideNotice();
         takeIntoPageArea(page);
         m_titleItem = Navigation::itemOf(page);
         updateTitle();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 void TfMainMenu::applyItemStates(Page page)
@@ -326,19 +309,10 @@ void TfMainMenu::takeIntoPageArea(Page page)
         pageEntry.widget = new QWidget(m_efPanel);
         pageEntry.widget->setObjectName(QStringLiteral("emptyPage"));
     }
+    // A page's first showing runs its show handler, which reports its own errors: the page is in
+    // front all the same.
     m_efPanel->embed(pageEntry.widget);
     m_efPanel->bringToFront(pageEntry.widget);
-    if (pageEntry.shown)
-        return;
-    pageEntry.shown = true;
-    if (!pageEntry.showHandler)
-        return;
-    // A failing show handler must not stop the switch: the page is in front all the same.
-    try {
-        pageEntry.showHandler();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
 }
 
 void TfMainMenu::updateLanguageActions()
@@ -348,15 +322,13 @@ void TfMainMenu::updateLanguageActions()
     };
     const bool programa = explicitlyDisabled(NavItem::Programa);
     const bool acerca = explicitlyDisabled(NavItem::Acerca);
-    for (int language = 1; language <= 6; ++language)
+    for (kit::Language language : kit::AllLanguages)
         languageAction(language)->setEnabled(
             Navigation::languageEnabled(programa, acerca, language, m_dispatcher.activeLanguage()));
 }
 
-void TfMainMenu::executeLanguageAction(int language)
+void TfMainMenu::executeLanguageAction(kit::Language language)
 {
-    if (!kit::LanguageDispatcher::isValid(language))
-        return;
     const QStringList messages = LMDStrList();
     if (!kit::Dialogs::question(this, messages.at(MainMenuMessages::Confirmacao),
                                 MainMenuMessages::languageConfirmation(language)))
@@ -365,14 +337,12 @@ void TfMainMenu::executeLanguageAction(int language)
     // left in edit on a page behind gets the same question as closing the window.
     if (!FormCloseQuery())
         return;
-    try {
+    kit::runGuarded(this, [this, language] {
         m_services.prepareCatalogueRewrite();
         m_dispatcher.setActiveLanguage(language);
         RewriteCatalogue();
         restart();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
+    });
 }
 
 bool TfMainMenu::restart()
@@ -427,6 +397,12 @@ void TfMainMenu::showEvent(QShowEvent* event)
         return;
     m_formShown = true;
     FormShow();
+}
+
+void TfMainMenu::watchBusyState(kit::BusyState& busy)
+{
+    connect(&busy, &kit::BusyState::busyChanged, this, &TfMainMenu::setPageBusy);
+    setPageBusy(busy.isBusy());
 }
 
 void TfMainMenu::setPageBusy(bool busy)

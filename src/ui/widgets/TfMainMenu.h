@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/language/Language.h"
 #include "ui/MainMenuServices.h"
 #include "ui/Navigation.h"
 
@@ -15,8 +16,9 @@ class QToolButton;
 class TDtMod;
 
 namespace kit {
+class BusyState;
 class LanguageDispatcher;
-}
+} // namespace kit
 
 namespace ui {
 
@@ -39,14 +41,14 @@ public:
     static constexpr QPoint DesignedPosition{300, 200};
 
     TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices services, QWidget* parent = nullptr);
-    // The program's own wiring: the data module's dispatcher, query and catalogue.
+    // The program's own wiring: the data module's dispatcher, query, catalogue and busy state.
     explicit TfMainMenu(TDtMod& module, QWidget* parent = nullptr);
     ~TfMainMenu() override;
 
     // Hands a page over to the page area; it is taken in the first time its item is chosen and
-    // from then on is a child of the page area (its maker may still destroy it first).
-    // `showHandler` (optional) runs once, when the page is first shown.
-    void setPage(Page page, QWidget* widget, std::function<void()> showHandler = {});
+    // from then on is a child of the page area (its maker may still destroy it first). A page
+    // runs its own show handler on its first showing.
+    void setPage(Page page, QWidget* widget);
     QWidget* page(Page page) const;
     std::optional<Page> currentPage() const { return m_currentPage; }
 
@@ -69,13 +71,14 @@ public:
 
     // While a page walks the shared query (a balance update, the totals) nothing may switch
     // pages or close the window: the navigation column is disabled and a close is refused.
+    void watchBusyState(kit::BusyState& busy);
     void setPageBusy(bool busy);
     void RewriteCatalogue();
 
     // The language actions: execute (confirm, rewrite, restart) and update (enabled rule).
-    void executeLanguageAction(int language);
+    void executeLanguageAction(kit::Language language);
     void updateLanguageActions();
-    QAction* languageAction(int language) const;
+    QAction* languageAction(kit::Language language) const;
 
     QToolButton* navigationItem(NavItem item) const;
     QToolButton* closeItem() const;
@@ -89,11 +92,11 @@ protected:
 private:
     struct PageEntry
     {
-        QPointer<QWidget> widget;  // a page destroyed by its maker leaves an empty entry
-        std::function<void()> showHandler;
-        bool shown = false;
+        QPointer<QWidget> widget; // a page destroyed by its maker leaves an empty entry
     };
     void buildNavigation();
+    void addNavigationItems(NavigationGroup* group);
+    void itemClicked(NavItem item);
     void buildLanguageActions();
     void retranslateUi();
     void applyLanguageFont();

@@ -1,5 +1,7 @@
 #include "kit/app/widgets/Dialogs.h"
 
+#include "kit/app/RefusalError.h"
+
 #include <QApplication>
 
 namespace kit {
@@ -59,15 +61,31 @@ bool Dialogs::question(QWidget* parent, const QString& caption, const QString& t
 
 void Dialogs::plain(QWidget* parent, const QString& text)
 {
-    show(parent, {DialogKind::Plain, QApplication::applicationDisplayName(), text, QMessageBox::Ok, QMessageBox::Ok});
+    show(parent,
+         {DialogKind::Plain, QApplication::applicationDisplayName(), text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void Dialogs::standardError(QWidget* parent, const QString& text)
 {
-    show(parent, {DialogKind::Error, QApplication::applicationDisplayName(), text, QMessageBox::Ok, QMessageBox::Ok});
+    show(parent,
+         {DialogKind::Error, QApplication::applicationDisplayName(), text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
-void Dialogs::setResponder(Responder r) { responder() = std::move(r); }
-void Dialogs::clearResponder() { responder() = nullptr; }
+void Dialogs::showError(QWidget* parent, const std::exception& error)
+{
+    if (const auto* refusal = dynamic_cast<const RefusalError*>(&error))
+        warning(parent, refusal->caption(), refusal->text());
+    else
+        standardError(parent, QString::fromUtf8(error.what()));
+}
+
+void Dialogs::setResponder(Responder r)
+{
+    responder() = std::move(r);
+}
+void Dialogs::clearResponder()
+{
+    responder() = nullptr;
+}
 
 } // namespace kit

@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
-
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -32,11 +32,15 @@ public:
     static void warning(QWidget* parent, const QString& caption, const QString& text);
     static void information(QWidget* parent, const QString& caption, const QString& text);
     // Yes/No question; true for Yes. `yesIsDefault` picks the default button.
-    static bool question(QWidget* parent, const QString& caption, const QString& text, bool yesIsDefault = false);
+    static bool question(QWidget* parent, const QString& caption, const QString& text,
+                         bool yesIsDefault = false);
     // A plain box with the application's title and an OK button.
     static void plain(QWidget* parent, const QString& text);
     // The box for an error no handler of the program caught: application title, error icon.
     static void standardError(QWidget* parent, const QString& text);
+    // An error that stopped the user's action: a guard's refusal as its own warning, anything
+    // else in the standard error box.
+    static void showError(QWidget* parent, const std::exception& error);
 
     static void setResponder(Responder responder);
     static void clearResponder();

@@ -1,9 +1,9 @@
 #include "kit/data/widgets/DataSetGrid.h"
 
+#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/DatabaseError.h"
 #include "kit/data/widgets/DataSetModel.h"
-#include "kit/app/widgets/Dialogs.h"
 
 #include <QHeaderView>
 
@@ -83,9 +83,8 @@ void DataSetGrid::followSelection(const QModelIndex& current)
         return;
     try {
         dataSet()->moveTo(current.row());
-    } catch (const AbortedError&) {
     } catch (const std::exception& e) {
-        Dialogs::standardError(this, QString::fromUtf8(e.what()));
+        Dialogs::showError(this, e);
     }
     if (dataSet()->recNo() != current.row())
         followDataSet(dataSet()->recNo());

@@ -1,8 +1,8 @@
 #include "kit/data/widgets/DataSetNavigator.h"
 
+#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/DatabaseError.h"
-#include "kit/app/widgets/Dialogs.h"
 
 #include <QHBoxLayout>
 #include <QStyle>
@@ -78,9 +78,8 @@ void DataSetNavigator::move(Button which)
             m_dataSet->last();
             break;
         }
-    } catch (const AbortedError&) {
     } catch (const std::exception& e) {
-        Dialogs::standardError(this, QString::fromUtf8(e.what()));
+        Dialogs::showError(this, e);
     }
     updateButtons();
 }

@@ -1,8 +1,8 @@
 #include "kit/data/widgets/FieldBinding.h"
 
+#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/DatabaseError.h"
-#include "kit/app/widgets/Dialogs.h"
 
 #include <QWidget>
 
@@ -56,7 +56,6 @@ bool FieldBinding::beginChange()
         else
             m_dataSet->edit();
         return true;
-    } catch (const AbortedError&) {
     } catch (const std::exception& e) {
         showError(e);
     }
@@ -95,7 +94,7 @@ bool FieldBinding::tryWrite(const QVariant& value, QString* error)
 
 void FieldBinding::showError(const std::exception& e) const
 {
-    Dialogs::standardError(m_editor, QString::fromUtf8(e.what()));
+    Dialogs::showError(m_editor, e);
 }
 
 } // namespace kit

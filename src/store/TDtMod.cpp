@@ -1,16 +1,13 @@
-#include "store/widgets/TDtMod.h"
+#include "store/TDtMod.h"
 
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
 #include "kit/language/LanguageDispatcher.h"
-#include "kit/app/widgets/Dialogs.h"
 #include "store/CatalogueRewrite.h"
 #include "store/JetDialect.h"
 
 #include <QDir>
-
-TDtMod* DtMod = nullptr;
 
 namespace {
 
@@ -55,15 +52,9 @@ TDtMod::TDtMod(const QString& programFolder, QObject* parent)
     ADOConClasses->setDialect(dialect);
     setUpAccount();
     setUpCatalogue();
-    if (!DtMod)
-        DtMod = this;
 }
 
-TDtMod::~TDtMod()
-{
-    if (DtMod == this)
-        DtMod = nullptr;
-}
+TDtMod::~TDtMod() = default;
 
 void TDtMod::setUpAccount()
 {
@@ -111,11 +102,23 @@ void TDtMod::openCatalogueTables()
 
 void TDtMod::guardStartRecord(kit::DataSet& dataSet)
 {
-    if (dataSet.value(QStringLiteral("ID")).toLongLong() != 1)
-        return;
+    if (dataSet.value(QStringLiteral("ID")).toLongLong() == 1)
+        throw startRecordRefusal();
+}
+
+store::StartRecordError TDtMod::startRecordRefusal() const
+{
     const QStringList messages = LMDStrList();
-    kit::Dialogs::warning(nullptr, messages[0], messages[1] + QStringLiteral("\n\n") + messages[2]);
-    throw kit::AbortedError();
+    return {messages[0], messages[1] + QStringLiteral("\n\n") + messages[2]};
+}
+
+void TDtMod::prepareCatalogueRewrite()
+{
+    ADORubricas->clearMasterLink();
+    for (kit::DataSet* tree : {ADOTreeCategorias, ADOTreeRubricas}) {
+        tree->close();
+        tree->setReadOnly(false);
+    }
 }
 
 QStringList TDtMod::LMDStrList() const
