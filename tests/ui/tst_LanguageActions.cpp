@@ -59,8 +59,8 @@ TEST_F(LanguageActions, YesPreparesSwitchesRewritesInTheNewLanguageAndRestarts)
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            noticeBeforeRewrite = noticeBeforeRewrite
-                                  || (qobject_cast<ui::TfMSN*>(widget) && !calls.contains(QStringLiteral("rewrite")));
+            noticeBeforeRewrite = noticeBeforeRewrite || (qobject_cast<ui::TfMSN*>(widget) &&
+                                                          !calls.contains(QStringLiteral("rewrite")));
     });
     poll.start();
     dialogs.answer(QMessageBox::Yes);
@@ -78,7 +78,7 @@ TEST_F(LanguageActions, YesPreparesSwitchesRewritesInTheNewLanguageAndRestarts)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - Das Programm"));
-    EXPECT_EQ(window->navigationItem(NavItem::Movimentos)->text(), QStringLiteral("Kontobewegungen"));
+    EXPECT_EQ(window->navigationItem(NavItem::Movimentos)->text(), QStringLiteral("Kontobuchungen"));
     EXPECT_EQ(window->group(QStringLiteral("JvXPBarIdioma"))->caption(), QStringLiteral("Sprache"));
 }
 

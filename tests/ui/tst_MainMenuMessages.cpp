@@ -76,10 +76,10 @@ TEST_F(Messages, RubricPrefixPairsAreOnlyTheKnownOnes)
     const std::pair<int, QSet<QString>> expected[] = {
         {1, {}},
         {2, {}},
-        {3, {"Pension < Pension de veuve"}},
+        {3, {}},
         {4, {"Escuela < Escuela infantil"}},
         {5, {"Gas < Gastronomie"}},
-        {6, {"Scuola < Scuola materna", "Pensione < Pensione di vedova", "Riparazione < Riparazione auto"}},
+        {6, {"Scuola < Scuola materna", "Pensione < Pensione vedovile", "Riparazione < Riparazione auto"}},
     };
     for (const auto& [language, pairs] : expected) {
         dispatcher.setActiveLanguage(language);
@@ -91,6 +91,33 @@ TEST_F(Messages, RubricPrefixPairsAreOnlyTheKnownOnes)
     dispatcher.setActiveLanguage(kit::LanguageDispatcher::Italian);
     EXPECT_EQ(MainMenuMessages::rubricName(29), QStringLiteral("Riparazione"));
     EXPECT_EQ(MainMenuMessages::rubricName(10), QStringLiteral("Riparazione auto"));
+}
+
+// A movement's category and rubric columns hold the first 20 characters of a name. Names of our
+// own wording fit them whole; the designed Portuguese and English ones may be cut, but no two
+// names of one kind may then read the same.
+TEST_F(Messages, CatalogueNamesReadWholeOrDistinctInTheMovementColumns)
+{
+    constexpr int Column = 20;
+    for (int language = 1; language <= 6; ++language) {
+        dispatcher.setActiveLanguage(language);
+        const bool designed =
+            language == kit::LanguageDispatcher::Portuguese || language == kit::LanguageDispatcher::English;
+        QSet<QString> categories;
+        QSet<QString> rubrics;
+        for (int k = 1; k <= MainMenuMessages::CategoryCount; ++k) {
+            const QString name = MainMenuMessages::categoryName(k);
+            EXPECT_TRUE(designed || name.size() <= Column) << language << ": " << name.toStdString();
+            categories << name.left(Column);
+        }
+        for (int r = 1; r <= MainMenuMessages::RubricCount; ++r) {
+            const QString name = MainMenuMessages::rubricName(r);
+            EXPECT_TRUE(designed || name.size() <= Column) << language << ": " << name.toStdString();
+            rubrics << name.left(Column);
+        }
+        EXPECT_EQ(categories.size(), MainMenuMessages::CategoryCount) << language;
+        EXPECT_EQ(rubrics.size(), MainMenuMessages::RubricCount) << language;
+    }
 }
 
 TEST_F(Messages, EnglishNamesAreTheDesignedOnes)
