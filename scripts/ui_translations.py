@@ -38,7 +38,7 @@ add(MENU, "Actualizações", "Updates", "Mises à jour", "Actualizaciones", "Akt
 add(MENU, "Está disponível uma nova versão.", "A new version is available.", "Une nouvelle version est disponible.", "Hay una nueva versión disponible.", "Eine neue Version ist verfügbar.", "È disponibile una nuova versione.")
 add(MENU, "Actualizar agora?", "Update now?", "Mettre à jour maintenant ?", "¿Actualizar ahora?", "Jetzt aktualisieren?", "Aggiornare ora?")
 add(MENU, "Actualização do programa", "Program Update", "Mise à jour du programme", "Actualización del programa", "Programmaktualisierung", "Aggiornamento del programma")
-add(MENU, "Não existe nova versão.", "There is no new version.", "Il n'y a pas de nouvelle version.", "No hay ninguna versión nueva.", "Es gibt keine neue Version.", "Non esiste una nuova versione.")
+add(MENU, "Não existe nova versão.", "There is no new version.", "Il n'y a pas de nouvelle version.", "No hay ninguna versión nueva.", "Es gibt keine neue Version.", "Nessuna nuova versione disponibile.")
 add(MENU, "O programa está actualizado.", "The program is up to date.", "Le programme est à jour.", "El programa está actualizado.", "Das Programm ist auf dem neuesten Stand.", "Il programma è aggiornato.")
 add(MENU, "Quer mesmo fechar o programa?", "Do you really want to close the program?", "Voulez-vous vraiment fermer le programme ?", "¿Realmente quiere cerrar el programa?", "Möchten Sie das Programm wirklich schließen?", "Chiudere davvero il programma?")
 add(MENU, "Alteração de idioma", "Language change", "Changement de langue", "Cambio de idioma", "Sprachwechsel", "Cambio di lingua")

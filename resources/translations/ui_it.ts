@@ -52,7 +52,7 @@
         </message>
         <message>
             <source>Não existe nova versão.</source>
-            <translation>Non esiste una nuova versione.</translation>
+            <translation>Nessuna nuova versione disponibile.</translation>
         </message>
         <message>
             <source>O programa está actualizado.</source>
