@@ -124,12 +124,13 @@ TEST(TranslationFiles, ATextReadsTheSameInEveryWindow)
         for (const TsEntry& entry : entriesOf(language)) {
             const QString key = entry.source + u'|' + entry.comment;
             const auto found = first.constFind(key);
-            if (found == first.constEnd())
+            if (found == first.constEnd()) {
                 first.insert(key, entry);
-            else
-                EXPECT_EQ(entry.translation, found->translation)
-                    << language.toStdString() << ": " << where(entry).toStdString() << " against "
-                    << where(*found).toStdString();
+                continue;
+            }
+            EXPECT_EQ(entry.translation.toStdString(), found->translation.toStdString())
+                << language.toStdString() << ": " << where(entry).toStdString() << " against "
+                << where(*found).toStdString();
         }
     }
 }
@@ -161,18 +162,18 @@ TEST(TranslationFiles, QuotedNamesMatchTheirOwnTranslation)
 }
 
 // French sets a non-breaking space before : ; ? ! and inside « », so that no line of a wrapped
-// message begins with the sign.
+// message begins with the sign; always the same one (U+00A0), so the texts look alike.
 TEST(TranslationFiles, FrenchSpacesBeforeDoubleSignsAreNonBreaking)
 {
-    const auto nonBreaking = [](QChar c) { return c == QChar(0x00A0) || c == QChar(0x202F); };
+    const QChar nonBreaking(0x00A0);
     for (const TsEntry& entry : entriesOf(QStringLiteral("fr"))) {
         const QString& text = entry.translation;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
             const bool before = QStringLiteral(":;?!»").contains(c);
             const bool after = c == u'«';
-            const bool spaced = before ? i > 0 && nonBreaking(text.at(i - 1))
-                                       : !after || (i + 1 < text.size() && nonBreaking(text.at(i + 1)));
+            const bool spaced = before ? i > 0 && text.at(i - 1) == nonBreaking
+                                       : !after || (i + 1 < text.size() && text.at(i + 1) == nonBreaking);
             EXPECT_TRUE(spaced) << where(entry).toStdString() << " at " << i;
         }
     }
