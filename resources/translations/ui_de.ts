@@ -13,15 +13,15 @@
         </message>
         <message>
             <source>Por favor, aguarde ...</source>
-            <translation>Bitte warten ...</translation>
+            <translation>Bitte warten …</translation>
         </message>
         <message>
             <source>Se necessário, clique no botão "Ver todos"</source>
-            <translation>Klicken Sie bei Bedarf auf "Alle anzeigen",</translation>
+            <translation>Klicken Sie bei Bedarf auf „Alle anzeigen“,</translation>
         </message>
         <message>
             <source>para ver todos os movimentos registados. </source>
-            <translation>um alle erfassten Bewegungen zu sehen.</translation>
+            <translation>um alle erfassten Buchungen zu sehen.</translation>
         </message>
     </context>
     <context>
@@ -72,7 +72,7 @@
         </message>
         <message>
             <source>Este processo é demorado, por favor aguarde...</source>
-            <translation>Dieser Vorgang dauert etwas, bitte warten ...</translation>
+            <translation>Dieser Vorgang dauert etwas, bitte warten …</translation>
         </message>
         <message>
             <source>Categorias</source>
@@ -264,11 +264,11 @@
         </message>
         <message>
             <source>IRS</source>
-            <translation>IRS</translation>
+            <translation>Einkommensteuer</translation>
         </message>
         <message>
             <source>IUC</source>
-            <translation>IUC</translation>
+            <translation>Kfz-Steuer</translation>
         </message>
         <message>
             <source>Crédito Automóvel</source>
@@ -368,7 +368,7 @@
         </message>
         <message>
             <source>Movimentos da conta</source>
-            <translation>Kontobewegungen</translation>
+            <translation>Kontobuchungen</translation>
         </message>
         <message>
             <source>Estatística Geral</source>

@@ -13,11 +13,11 @@
         </message>
         <message>
             <source>Por favor, aguarde ...</source>
-            <translation>Por favor, espere ...</translation>
+            <translation>Por favor, espere…</translation>
         </message>
         <message>
             <source>Se necessário, clique no botão "Ver todos"</source>
-            <translation>Si es necesario, pulse el botón "Ver todos"</translation>
+            <translation>Si es necesario, haga clic en el botón «Ver todos»</translation>
         </message>
         <message>
             <source>para ver todos os movimentos registados. </source>
@@ -72,7 +72,7 @@
         </message>
         <message>
             <source>Este processo é demorado, por favor aguarde...</source>
-            <translation>Este proceso es lento, por favor espere...</translation>
+            <translation>Este proceso es lento, por favor, espere…</translation>
         </message>
         <message>
             <source>Categorias</source>
@@ -204,7 +204,7 @@
         </message>
         <message>
             <source>Manutenção da conta</source>
-            <translation>Mantenimiento de cuenta</translation>
+            <translation>Mantenimiento</translation>
         </message>
         <message>
             <source>Escola</source>
@@ -264,11 +264,11 @@
         </message>
         <message>
             <source>IRS</source>
-            <translation>IRS</translation>
+            <translation>IRPF</translation>
         </message>
         <message>
             <source>IUC</source>
-            <translation>IUC</translation>
+            <translation>Imp. de circulación</translation>
         </message>
         <message>
             <source>Crédito Automóvel</source>
@@ -300,7 +300,7 @@
         </message>
         <message>
             <source>Juros de aplicações</source>
-            <translation>Intereses de inversiones</translation>
+            <translation>Intereses de ahorro</translation>
         </message>
         <message>
             <source>Pensão de alimentos</source>
@@ -368,7 +368,7 @@
         </message>
         <message>
             <source>Movimentos da conta</source>
-            <translation>Movimientos de la cuenta</translation>
+            <translation>Movimientos</translation>
         </message>
         <message>
             <source>Estatística Geral</source>

@@ -13,11 +13,11 @@
         </message>
         <message>
             <source>Por favor, aguarde ...</source>
-            <translation>Veuillez patienter ...</translation>
+            <translation>Veuillez patienter…</translation>
         </message>
         <message>
             <source>Se necessário, clique no botão "Ver todos"</source>
-            <translation>Si nécessaire, cliquez sur le bouton "Tout voir"</translation>
+            <translation>Si nécessaire, cliquez sur le bouton « Voir tout »</translation>
         </message>
         <message>
             <source>para ver todos os movimentos registados. </source>
@@ -44,7 +44,7 @@
         </message>
         <message>
             <source>Actualizar agora?</source>
-            <translation>Mettre à jour maintenant ?</translation>
+            <translation>Mettre à jour maintenant ?</translation>
         </message>
         <message>
             <source>Actualização do programa</source>
@@ -64,7 +64,7 @@
         </message>
         <message>
             <source>Quer mesmo fechar o programa?</source>
-            <translation>Voulez-vous vraiment fermer le programme ?</translation>
+            <translation>Voulez-vous vraiment fermer le programme ?</translation>
         </message>
         <message>
             <source>Alteração de idioma</source>
@@ -72,7 +72,7 @@
         </message>
         <message>
             <source>Este processo é demorado, por favor aguarde...</source>
-            <translation>Ce traitement prend du temps, veuillez patienter...</translation>
+            <translation>Ce traitement prend du temps, veuillez patienter…</translation>
         </message>
         <message>
             <source>Categorias</source>
@@ -204,7 +204,7 @@
         </message>
         <message>
             <source>Manutenção da conta</source>
-            <translation>Frais de tenue de compte</translation>
+            <translation>Tenue de compte</translation>
         </message>
         <message>
             <source>Escola</source>
@@ -264,11 +264,11 @@
         </message>
         <message>
             <source>IRS</source>
-            <translation>IRS</translation>
+            <translation>Impôt sur le revenu</translation>
         </message>
         <message>
             <source>IUC</source>
-            <translation>IUC</translation>
+            <translation>Taxe automobile</translation>
         </message>
         <message>
             <source>Crédito Automóvel</source>
@@ -296,19 +296,19 @@
         </message>
         <message>
             <source>Aposentação</source>
-            <translation>Pension</translation>
+            <translation>Retraite</translation>
         </message>
         <message>
             <source>Juros de aplicações</source>
-            <translation>Intérêts de placements</translation>
+            <translation>Intérêts d'épargne</translation>
         </message>
         <message>
             <source>Pensão de alimentos</source>
-            <translation>Prestation compensatoire</translation>
+            <translation>Pension alimentaire</translation>
         </message>
         <message>
             <source>Pensão de viuvez</source>
-            <translation>Pension de veuve</translation>
+            <translation>Pension de réversion</translation>
         </message>
         <message>
             <source>Vencimento</source>
@@ -368,15 +368,15 @@
         </message>
         <message>
             <source>Movimentos da conta</source>
-            <translation>Mouvements du compte</translation>
+            <translation>Mouvements</translation>
         </message>
         <message>
             <source>Estatística Geral</source>
-            <translation>Statistiques générales</translation>
+            <translation>Statistique générale</translation>
         </message>
         <message>
             <source>Estatística Detalhada</source>
-            <translation>Statistiques détaillées</translation>
+            <translation>Statistique détaillée</translation>
         </message>
         <message>
             <source>Gráficos</source>

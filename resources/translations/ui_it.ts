@@ -13,11 +13,11 @@
         </message>
         <message>
             <source>Por favor, aguarde ...</source>
-            <translation>Attendere prego ...</translation>
+            <translation>Attendere prego…</translation>
         </message>
         <message>
             <source>Se necessário, clique no botão "Ver todos"</source>
-            <translation>Se necessario, fare clic sul pulsante "Vedi tutti"</translation>
+            <translation>Se necessario, fare clic sul pulsante «Vedi tutti»</translation>
         </message>
         <message>
             <source>para ver todos os movimentos registados. </source>
@@ -52,7 +52,7 @@
         </message>
         <message>
             <source>Não existe nova versão.</source>
-            <translation>Non esiste una nuova versione.</translation>
+            <translation>Nessuna nuova versione disponibile.</translation>
         </message>
         <message>
             <source>O programa está actualizado.</source>
@@ -64,7 +64,7 @@
         </message>
         <message>
             <source>Quer mesmo fechar o programa?</source>
-            <translation>Vuole davvero chiudere il programma?</translation>
+            <translation>Chiudere davvero il programma?</translation>
         </message>
         <message>
             <source>Alteração de idioma</source>
@@ -72,7 +72,7 @@
         </message>
         <message>
             <source>Este processo é demorado, por favor aguarde...</source>
-            <translation>Questa operazione richiede tempo, attendere prego...</translation>
+            <translation>Questa operazione richiede tempo, attendere prego…</translation>
         </message>
         <message>
             <source>Categorias</source>
@@ -180,7 +180,7 @@
         </message>
         <message>
             <source>Seguro automóvel</source>
-            <translation>Assicurazione auto</translation>
+            <translation>Polizza auto</translation>
         </message>
         <message>
             <source>Calçado</source>
@@ -200,7 +200,7 @@
         </message>
         <message>
             <source>Comissão de crédito</source>
-            <translation>Commissione sul credito</translation>
+            <translation>Commissioni sul fido</translation>
         </message>
         <message>
             <source>Manutenção da conta</source>
@@ -252,7 +252,7 @@
         </message>
         <message>
             <source>Seguro da habitação</source>
-            <translation>Assicurazione casa</translation>
+            <translation>Polizza casa</translation>
         </message>
         <message>
             <source>TV &amp; Internet</source>
@@ -264,11 +264,11 @@
         </message>
         <message>
             <source>IRS</source>
-            <translation>IRS</translation>
+            <translation>IRPEF</translation>
         </message>
         <message>
             <source>IUC</source>
-            <translation>IUC</translation>
+            <translation>Bollo auto</translation>
         </message>
         <message>
             <source>Crédito Automóvel</source>
@@ -300,15 +300,15 @@
         </message>
         <message>
             <source>Juros de aplicações</source>
-            <translation>Interessi su investimenti</translation>
+            <translation>Interessi attivi</translation>
         </message>
         <message>
             <source>Pensão de alimentos</source>
-            <translation>Assegno di mantenimento</translation>
+            <translation>Assegno alimentare</translation>
         </message>
         <message>
             <source>Pensão de viuvez</source>
-            <translation>Pensione di vedova</translation>
+            <translation>Pensione vedovile</translation>
         </message>
         <message>
             <source>Vencimento</source>
@@ -332,7 +332,7 @@
         </message>
         <message>
             <source>Seguro de saúde</source>
-            <translation>Assicurazione sanitaria</translation>
+            <translation>Polizza sanitaria</translation>
         </message>
         <message>
             <source>Urgências</source>
@@ -348,7 +348,7 @@
         </message>
         <message>
             <source>Seguro do telemóvel</source>
-            <translation>Assicurazione cellulare</translation>
+            <translation>Polizza cellulare</translation>
         </message>
         <message>
             <source>Avião</source>

@@ -1,5 +1,6 @@
 #include "kit/language/LanguageDispatcher.h"
 #include "ledger/LedgerMessages.h"
+#include "ledger/LedgerTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -66,4 +67,41 @@ TEST(LedgerTranslations, MessagesFollowTheActiveLanguage)
               QStringLiteral("Verarbeitung,"));
     languages.setActiveLanguage(kit::Language::Portuguese);
     EXPECT_EQ(ledger::LedgerMessages::text(ledger::LedgerMessages::Time), QStringLiteral("Tempo"));
+}
+
+// The delete question names the movement, as the user reads it in each language.
+TEST(LedgerTranslations, DeleteQuestionNamesTheMovement)
+{
+    kit::LanguageDispatcher languages;
+    const std::pair<kit::Language, const char*> firstLines[] = {
+        {kit::Language::Portuguese, "Eliminar a referência \"Luz\""},
+        {kit::Language::English, "Delete the reference \"Luz\""},
+        {kit::Language::French, "Supprimer le mouvement \"Luz\""},
+        {kit::Language::Spanish, "¿Eliminar el movimiento \"Luz\""},
+        {kit::Language::German, "Buchung löschen \"Luz\""},
+        {kit::Language::Italian, "Eliminare il movimento \"Luz\""},
+    };
+    for (const auto& [language, firstLine] : firstLines) {
+        languages.setActiveLanguage(language);
+        const QString question =
+            ledger::LedgerTexts::deleteQuestion(QStringLiteral("Luz"), kit::Currency(), QLocale::c());
+        EXPECT_EQ(question.section(u'\n', 0, 0), QString::fromUtf8(firstLine)) << kit::languageIndex(language);
+        EXPECT_TRUE(question.endsWith(u'?')) << kit::languageIndex(language);
+    }
+    languages.setActiveLanguage(kit::Language::Portuguese);
+}
+
+// The page refuses to delete the start record with the words the data module's guard uses to
+// refuse an edit of it.
+TEST(LedgerTranslations, StartRecordRefusalReadsAsTheStoreGuard)
+{
+    kit::LanguageDispatcher languages;
+    for (kit::Language language : kit::AllLanguages) {
+        languages.setActiveLanguage(language);
+        const QString guard = QCoreApplication::translate("TDtMod", "Este é o registo de início da conta.") +
+                              QStringLiteral("\n\n") +
+                              QCoreApplication::translate("TDtMod", "Não pode ser eliminado nem alterado!");
+        EXPECT_EQ(ledger::LedgerTexts::startRecordRefusal(), guard) << kit::languageIndex(language);
+    }
+    languages.setActiveLanguage(kit::Language::Portuguese);
 }

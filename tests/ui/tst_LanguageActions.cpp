@@ -78,7 +78,7 @@ TEST_F(LanguageActions, YesPreparesSwitchesRewritesInTheNewLanguageAndRestarts)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - Das Programm"));
-    EXPECT_EQ(window->navigationItem(NavItem::Movimentos)->text(), QStringLiteral("Kontobewegungen"));
+    EXPECT_EQ(window->navigationItem(NavItem::Movimentos)->text(), QStringLiteral("Kontobuchungen"));
     EXPECT_EQ(window->group(QStringLiteral("JvXPBarIdioma"))->caption(), QStringLiteral("Sprache"));
 }
 

@@ -3,6 +3,7 @@
 #include "store/StoreFolder.h"
 #include "store/TDtMod.h"
 #include "support/DialogRecorder.h"
+#include "ui/MainMenuMessages.h"
 #include "ui/RestartProgram.h"
 #include "ui/widgets/TfMSN.h"
 #include "ui/widgets/TfMainMenu.h"
@@ -111,4 +112,57 @@ TEST_F(LanguageChangeWithStore, ClosingAsksWhileTheSharedQueryHoldsAnEdit)
     window.close();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(dialogs.count(), 1);
+}
+
+// The names a language change writes are the message list's, in every table and every language,
+// and a movement's category and rubric columns show them as far as their 20 characters go.
+TEST_F(LanguageChangeWithStore, EveryLanguageWritesTheMessageListNamesIntoEveryCatalogueTable)
+{
+    using ui::MainMenuMessages;
+    QStringList oneMovementPerRubric;
+    for (int r = 1; r <= MainMenuMessages::RubricCount; ++r)
+        oneMovementPerRubric << QStringLiteral("INSERT INTO conta (data, iCategoria, iRubrica, descricao) "
+                                               "VALUES ('2030-01-01', %1, %2, 'rubric %2')")
+                                    .arg(MainMenuMessages::categoryOfRubric(r))
+                                    .arg(r);
+    StoreFolder::exec(folder.account(), oneMovementPerRubric.join(u';'));
+
+    // Six rewrites of 223 rows each: no need to wait for the disk after every row here.
+    module.ADOConClasses->exec(QStringLiteral("PRAGMA synchronous = OFF"));
+
+    const auto category = [](int k) { return MainMenuMessages::categoryName(k); };
+    const auto rubric = [](int r) { return MainMenuMessages::rubricName(r); };
+    const auto categoryOf = [&](int r) { return category(MainMenuMessages::categoryOfRubric(r)); };
+    for (kit::Language language : kit::AllLanguages) {
+        module.siLangDispatcher->setActiveLanguage(language);
+        module.prepareCatalogueRewrite();
+        ASSERT_EQ(module.rewriteCatalogueTables(&MainMenuMessages::entry), std::nullopt) << kit::languageIndex(language);
+
+        for (int k = 1; k <= MainMenuMessages::CategoryCount; ++k) {
+            EXPECT_EQ(nameOf(module.ADOCategorias, "PK", k, "Categoria"), category(k)) << kit::languageIndex(language);
+            EXPECT_EQ(nameOf(module.ADOCategories, "PK", k, "Category"), category(k)) << kit::languageIndex(language);
+            EXPECT_EQ(nameOf(module.ADOTreeCategorias, "ID", k, "Categoria"), category(k)) << kit::languageIndex(language);
+            EXPECT_EQ(nameOf(module.ADOTreeRubricas, "ID", k, "Rubrica"), category(k)) << kit::languageIndex(language);
+        }
+        module.ADORubricas->clearMasterLink();
+        for (int r = 1; r <= MainMenuMessages::RubricCount; ++r) {
+            EXPECT_EQ(nameOf(module.ADORubricas, "PK", r, "Categoria"), categoryOf(r)) << kit::languageIndex(language);
+            EXPECT_EQ(nameOf(module.ADORubricas, "PK", r, "Rubrica"), rubric(r)) << kit::languageIndex(language);
+            EXPECT_EQ(nameOf(module.ADOItems, "PK", r, "Category"), categoryOf(r)) << kit::languageIndex(language);
+            EXPECT_EQ(nameOf(module.ADOItems, "PK", r, "Item"), rubric(r)) << kit::languageIndex(language);
+            EXPECT_EQ(nameOf(module.ADOTreeRubricas, "ID", 13 + r, "Rubrica"), rubric(r)) << kit::languageIndex(language);
+        }
+
+        module.ADOqryConta->close();
+        module.ADOqryConta->setSql({QStringLiteral("select * from conta where data >= #01/01/2030#"),
+                                    QStringLiteral("order by data ASC, ID ASC")});
+        module.ADOqryConta->open();
+        ASSERT_EQ(module.ADOqryConta->recordCount(), MainMenuMessages::RubricCount);
+        for (module.ADOqryConta->first(); !module.ADOqryConta->eof(); module.ADOqryConta->next()) {
+            const int r = module.ADOqryConta->value("iRubrica").toInt();
+            EXPECT_EQ(module.ADOqryConta->value("categoria").toString(), categoryOf(r).left(20)) << kit::languageIndex(language);
+            EXPECT_EQ(module.ADOqryConta->value("rubrica").toString(), rubric(r).left(20)) << kit::languageIndex(language);
+        }
+    }
+    module.siLangDispatcher->setActiveLanguage(kit::Language::Portuguese);
 }

@@ -77,11 +77,11 @@ TEST_F(Messages, RubricPrefixPairsAreOnlyTheKnownOnes)
     const std::pair<kit::Language, QSet<QString>> expected[] = {
         {kit::Language::Portuguese, {}},
         {kit::Language::English, {}},
-        {kit::Language::French, {"Pension < Pension de veuve"}},
+        {kit::Language::French, {}},
         {kit::Language::Spanish, {"Escuela < Escuela infantil"}},
         {kit::Language::German, {"Gas < Gastronomie"}},
         {kit::Language::Italian,
-         {"Scuola < Scuola materna", "Pensione < Pensione di vedova", "Riparazione < Riparazione auto"}},
+         {"Scuola < Scuola materna", "Pensione < Pensione vedovile", "Riparazione < Riparazione auto"}},
     };
     for (const auto& [language, pairs] : expected) {
         dispatcher.setActiveLanguage(language);
@@ -93,6 +93,33 @@ TEST_F(Messages, RubricPrefixPairsAreOnlyTheKnownOnes)
     dispatcher.setActiveLanguage(kit::Language::Italian);
     EXPECT_EQ(MainMenuMessages::rubricName(29), QStringLiteral("Riparazione"));
     EXPECT_EQ(MainMenuMessages::rubricName(10), QStringLiteral("Riparazione auto"));
+}
+
+// A movement's category and rubric columns hold the first 20 characters of a name. Names of our
+// own wording fit them whole; the designed Portuguese and English ones may be cut, but no two
+// names of one kind may then read the same.
+TEST_F(Messages, CatalogueNamesReadWholeOrDistinctInTheMovementColumns)
+{
+    constexpr int Column = 20;
+    for (kit::Language language : kit::AllLanguages) {
+        dispatcher.setActiveLanguage(language);
+        const bool designed =
+            language == kit::Language::Portuguese || language == kit::Language::English;
+        QSet<QString> categories;
+        QSet<QString> rubrics;
+        for (int k = 1; k <= MainMenuMessages::CategoryCount; ++k) {
+            const QString name = MainMenuMessages::categoryName(k);
+            EXPECT_TRUE(designed || name.size() <= Column) << kit::languageIndex(language) << ": " << name.toStdString();
+            categories << name.left(Column);
+        }
+        for (int r = 1; r <= MainMenuMessages::RubricCount; ++r) {
+            const QString name = MainMenuMessages::rubricName(r);
+            EXPECT_TRUE(designed || name.size() <= Column) << kit::languageIndex(language) << ": " << name.toStdString();
+            rubrics << name.left(Column);
+        }
+        EXPECT_EQ(categories.size(), MainMenuMessages::CategoryCount) << kit::languageIndex(language);
+        EXPECT_EQ(rubrics.size(), MainMenuMessages::RubricCount) << kit::languageIndex(language);
+    }
 }
 
 TEST_F(Messages, EnglishNamesAreTheDesignedOnes)

@@ -100,3 +100,20 @@ TEST(TfMSN, TakesTheActiveLanguageWhenCreated)
               QStringLiteral("If necessary, click the \"See all\" button"));
     dispatcher.setActiveLanguage(kit::Language::Portuguese);
 }
+
+TEST(TfMSN, EveryLineFitsTheNoticeInEveryLanguage)
+{
+    kit::LanguageDispatcher dispatcher;
+    for (kit::Language language : kit::AllLanguages) {
+        dispatcher.setActiveLanguage(language);
+        ui::TfMSN notice;
+        notice.show();
+        QCoreApplication::processEvents();
+        for (int i = 1; i <= 4; ++i) {
+            auto* line = notice.findChild<QLabel*>(QStringLiteral("LMDlbl%1").arg(i));
+            EXPECT_LE(line->fontMetrics().horizontalAdvance(line->text()), line->contentsRect().width())
+                << kit::languageIndex(language) << " " << line->text().toStdString();
+        }
+    }
+    dispatcher.setActiveLanguage(kit::Language::Portuguese);
+}

@@ -221,3 +221,32 @@ TEST_F(MainMenuFixture, WindowIsFixedInSizeAndStartsAtItsDesignedPlace)
     EXPECT_EQ(column->geometry(), QRect(0, 0, 185, 700));
     EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("efPanel"))->geometry(), QRect(185, 0, 806, 700));
 }
+
+// The item of the page on view is drawn bold (disabled); in no language may its caption then be
+// cut by the fixed column. The room for the caption is what the item's size hint leaves beside
+// the icon and padding, measured with the regular font the hint uses.
+TEST_F(MainMenuFixture, NavigationCaptionsFitTheColumnWhenBoldInEveryLanguage)
+{
+    showWindow();
+    for (kit::Language language : kit::AllLanguages) {
+        dispatcher.setActiveLanguage(language);
+        QCoreApplication::processEvents();
+        for (const char* name : {"JvXPBarIntroducao", "JvXPBarContaCorrente", "JvXPBarIdioma",
+                                 "JvXPBarInformacao", "JvXPBarClose"}) {
+            ui::NavigationGroup* group = window->group(QString::fromLatin1(name));
+            auto* header = group->findChild<QLabel*>(QStringLiteral("header"));
+            EXPECT_LE(header->sizeHint().width(), header->width())
+                << kit::languageIndex(language) << " " << header->text().toStdString();
+            for (int i = 0; i < group->itemCount(); ++i) {
+                QToolButton* item = group->item(i);
+                QFont bold = item->font();
+                bold.setBold(true);
+                const int besideText =
+                    item->sizeHint().width() - QFontMetrics(item->font()).horizontalAdvance(item->text());
+                EXPECT_LE(besideText + QFontMetrics(bold).horizontalAdvance(item->text()), item->width())
+                    << kit::languageIndex(language) << " " << item->text().toStdString();
+            }
+        }
+    }
+    dispatcher.setActiveLanguage(kit::Language::Portuguese);
+}
