@@ -3,6 +3,7 @@
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
+#include "kit/data/Statement.h"
 #include "kit/walk/WalkProgress.h"
 #include "ledger/LedgerQueries.h"
 
@@ -134,18 +135,18 @@ BalanceWalk::Result BalanceWalk::run(int startMark)
 void BalanceWalk::walk(int startMark, Result& result)
 {
     const std::optional<qint64> base = baseRow(startMark - 1);
-    sqlite3_stmt* read = m_database.prepare(
+    kit::Statement read(
+        m_database,
         base ? QStringLiteral("select ID, receita, despesa from conta where (data, ID) > "
                               "(select data, ID from conta where ID = ?) order by data ASC, ID ASC")
              : QStringLiteral("select ID, receita, despesa from conta order by data ASC, ID ASC"));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(read, sqlite3_finalize);
     kit::Currency balance;
     if (base) {
-        sqlite3_bind_int64(read, 1, *base);
+        read.bind(1, *base);
         balance = savedBalance(*base);
     } else {
         balance = firstBalance();
-        if (sqlite3_step(read) != SQLITE_ROW) // the earliest movement is the base
+        if (!read.step()) // the earliest movement is the base
             return;
     }
     const int maximum = progressMaximum(result.rowCount, startMark);
@@ -196,7 +197,7 @@ void BalanceWalk::askStoreToChange(qint64 id)
     m_query.cancel();
 }
 
-void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& result, int maximum)
+void BalanceWalk::writeRows(kit::Statement& read, kit::Currency balance, Result& result, int maximum)
 {
     sqlite3_stmt* write = m_database.prepareCached(QStringLiteral("update conta set saldo = ? where ID = ?"));
     kit::WalkProgress progress(m_hooks, maximum, m_serviceIntervalMs);
@@ -207,13 +208,12 @@ void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& r
     QElapsedTimer sinceCommit;
     sinceCommit.start();
     try {
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-            const qint64 id = sqlite3_column_int64(read, 0);
+        while (read.step()) {
+            const qint64 id = read.int64(0);
             if (id == StartRecordId)
                 askStoreToChange(id);
-            balance = balance + kit::Currency::fromUnits(sqlite3_column_int64(read, 1)) -
-                      kit::Currency::fromUnits(sqlite3_column_int64(read, 2));
+            balance =
+                balance + kit::Currency::fromUnits(read.int64(1)) - kit::Currency::fromUnits(read.int64(2));
             sqlite3_bind_int64(write, 1, balance.units());
             sqlite3_bind_int64(write, 2, id);
             const int written = sqlite3_step(write);
@@ -229,8 +229,6 @@ void BalanceWalk::writeRows(sqlite3_stmt* read, kit::Currency balance, Result& r
                 sinceCommit.restart();
             }
         }
-        if (rc != SQLITE_DONE)
-            throw kit::DatabaseError(m_database.lastError().toStdString());
     } catch (const kit::RefusalError& refusal) {
         result.refusal = refusal;
         result.error = refusal.text();

@@ -7,11 +7,10 @@
 #include <QString>
 #include <optional>
 
-struct sqlite3_stmt;
-
 namespace kit {
 class DataSet;
 class Database;
+class Statement;
 } // namespace kit
 
 namespace ledger {
@@ -67,7 +66,7 @@ private:
     kit::Currency savedBalance(qint64 id);
     kit::Currency firstBalance();
     void askStoreToChange(qint64 id);
-    void writeRows(sqlite3_stmt* read, kit::Currency balance, Result& result, int maximum);
+    void writeRows(kit::Statement& read, kit::Currency balance, Result& result, int maximum);
 
     kit::DataSet& m_query;
     kit::Database& m_database;

@@ -2,6 +2,7 @@
 
 #include "kit/data/DataSet.h"
 #include "kit/data/DatabaseError.h"
+#include "kit/data/Statement.h"
 
 #include <sqlite3.h>
 
@@ -13,40 +14,6 @@ QString u8(const char* text)
 {
     return QString::fromUtf8(text);
 }
-
-struct Statement
-{
-    Statement(sqlite3* db, const char* sql) : m_db(db)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            fail();
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-
-    void run(std::initializer_list<QVariant> values)
-    {
-        int index = 1;
-        for (const QVariant& v : values) {
-            if (v.typeId() == QMetaType::Int)
-                sqlite3_bind_int(m_stmt, index++, v.toInt());
-            else
-                sqlite3_bind_text(m_stmt, index++, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        }
-        if (sqlite3_step(m_stmt) != SQLITE_DONE)
-            fail();
-        sqlite3_reset(m_stmt);
-    }
-
-    [[noreturn]] void fail() const
-    {
-        throw kit::DatabaseError(QStringLiteral("Cannot write the catalogue: %1")
-                                     .arg(QString::fromUtf8(sqlite3_errmsg(m_db)))
-                                     .toStdString());
-    }
-
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
-};
 
 } // namespace
 
@@ -159,6 +126,7 @@ QString Catalogue::englishEntry(int entry)
 
 void Catalogue::fill(sqlite3* db, const NameSource& names)
 {
+    using kit::Statement;
     const auto category = [&](int key) { return names(FirstCategoryEntry - 1 + key); };
     const auto rubric = [&](int key) { return names(FirstRubricEntry - 1 + key); };
     Statement categorias(db, "INSERT INTO Categorias (PK, Categoria) VALUES (?, ?)");

@@ -1,6 +1,7 @@
 #include "store/LedgerGenerator.h"
 
 #include "kit/data/DatabaseError.h"
+#include "kit/data/Statement.h"
 #include "store/Catalogue.h"
 #include "store/Schema.h"
 #include "store/StorageSeed.h"
@@ -97,40 +98,34 @@ void exec(sqlite3* db, const char* sql)
 class Writer
 {
 public:
-    Writer(sqlite3* db, bool balances) : m_db(db), m_balances(balances)
+    Writer(sqlite3* db, bool balances)
+        : m_insert(db, "INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa, saldo)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)"),
+          m_balances(balances)
     {
-        check(db, sqlite3_prepare_v2(
-                      db,
-                      "INSERT INTO conta (data, iCategoria, iRubrica, descricao, receita, despesa, saldo)"
-                      " VALUES (?, ?, ?, ?, ?, ?, ?)",
-                      -1, &m_stmt, nullptr));
     }
-    ~Writer() { sqlite3_finalize(m_stmt); }
 
     void write(const QDate& day, int rubric, const QByteArray& description, std::int64_t units)
     {
         const int category = Catalogue::categoryOfRubric(rubric);
         const bool income = category == IncomeCategory;
         m_balance += income ? units : -units;
-        const QByteArray date = day.toString(Qt::ISODate).toLatin1();
-        sqlite3_bind_text(m_stmt, 1, date.constData(), int(date.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(m_stmt, 2, category);
-        sqlite3_bind_int(m_stmt, 3, rubric);
-        sqlite3_bind_text(m_stmt, 4, description.constData(), int(description.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(m_stmt, 5, income ? units : 0);
-        sqlite3_bind_int64(m_stmt, 6, income ? 0 : units);
+        m_insert.bind(1, day.toString(Qt::ISODate).toLatin1())
+            .bind(2, category)
+            .bind(3, rubric)
+            .bind(4, description)
+            .bind(5, income ? units : 0)
+            .bind(6, income ? 0 : units);
         if (m_balances)
-            sqlite3_bind_int64(m_stmt, 7, m_balance);
+            m_insert.bind(7, m_balance);
         else
-            sqlite3_bind_null(m_stmt, 7);
-        check(m_db, sqlite3_step(m_stmt));
-        sqlite3_reset(m_stmt);
+            m_insert.bindNull(7);
+        m_insert.run();
     }
 
 private:
-    sqlite3* m_db;
+    kit::Statement m_insert;
     bool m_balances;
-    sqlite3_stmt* m_stmt = nullptr;
     std::int64_t m_balance = 0;
 };
 
@@ -184,11 +179,8 @@ void LedgerGenerator::fill(sqlite3* db, const Options& options)
 {
     exec(db, "BEGIN");
     try {
-        sqlite3_stmt* count = nullptr;
-        check(db, sqlite3_prepare_v2(db, "SELECT count(*) FROM conta", -1, &count, nullptr));
-        sqlite3_step(count);
-        const bool empty = sqlite3_column_int(count, 0) == 0;
-        sqlite3_finalize(count);
+        kit::Statement count(db, "SELECT count(*) FROM conta");
+        const bool empty = count.step() && count.int64(0) == 0;
         if (empty)
             Schema::insertStartRecord(db);
 

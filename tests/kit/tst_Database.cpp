@@ -2,6 +2,7 @@
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
+#include "kit/data/Statement.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -166,4 +167,31 @@ TEST(Database, TransactionsCommitAndRollBack)
     db.commit();
     EXPECT_EQ(rows(), 3);
     EXPECT_THROW(db.exec(QStringLiteral("delete from nowhere")), DatabaseError);
+}
+
+TEST(Statement, BindsRunsAndReadsAndNamesTheStoresRefusal)
+{
+    LedgerFixture fixture;
+    Database db(QStringLiteral("account"));
+    db.setPath(fixture.file());
+    kit::Statement insert(db, QStringLiteral("insert into Flags (done, note) values (?, ?)"));
+    insert.run({1, QStringLiteral("O'Brien ∑")});
+    insert.run({0, QVariant()});
+
+    kit::Statement read(db, QStringLiteral("select done, note from Flags where ID > 2 order by ID"));
+    ASSERT_TRUE(read.step());
+    EXPECT_EQ(read.int64(0), 1);
+    EXPECT_EQ(read.text(1), QString::fromUtf8("O'Brien ∑"));
+    ASSERT_TRUE(read.step());
+    EXPECT_TRUE(read.isNull(1));
+    EXPECT_FALSE(read.step());
+
+    kit::Statement twice(db, QStringLiteral("insert into Flags (ID, done) values (?, 0)"));
+    try {
+        twice.run({1});
+        ADD_FAILURE() << "a duplicate key was stored";
+    } catch (const DatabaseError& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf(QStringLiteral("UNIQUE")), -1) << error.what();
+    }
+    EXPECT_THROW(kit::Statement(db, QStringLiteral("select nothing from nowhere")), DatabaseError);
 }
