@@ -110,3 +110,25 @@ TEST(Recovery, LeftOverCopiesWithoutMarkerAreReplacedByTheStorageFiles)
     EXPECT_TRUE(folder.entries("*.bak-*").isEmpty());
     EXPECT_TRUE(folder.entries("*.damaged-*").isEmpty());
 }
+
+TEST(Recovery, KeptSettingsCopyWithoutWalletIniIsWhatTheMessageSays)
+{
+    ProgramFolder folder;
+    folder.makeDatabases();
+    leaveKilledRun(folder, true);
+    DialogRecorder dialogs;
+    FakeProgramWindows::Log log;
+    log.whileRunning = [](FakeProgramWindows& w) { w.mainWindow()->close(); };
+    ASSERT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), 0);
+
+    EXPECT_EQ(log.geometryWhenPagesCreated.topLeft(), QPoint(111, 222)) << "the kept copy is read";
+    ASSERT_GE(dialogs.count(), 1);
+    EXPECT_EQ(dialogs.requests()[0].caption, "ATTENTION");
+    EXPECT_EQ(dialogs.requests()[0].text.toStdString(),
+              "File \"wallet.ini\" was not found on computer.\n"
+              "The settings kept from the last run will be used.\n"
+              "The file will be created when you close the program.\n"
+              "Please do not change or delete the file.");
+    EXPECT_EQ(ProgramFolder::read(folder.decipher(Role::Settings)),
+              QByteArray("[WALLET]\nLeft=111\nTop=222\nAL=3\nHeight=700\nWidth=991\n"));
+}

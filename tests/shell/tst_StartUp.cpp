@@ -55,8 +55,8 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     m_folder.makeDatabases();
     m_folder.makeSettings(SavedSettings);
     const QByteArray catalogueBefore = ProgramFolder::read(m_folder.storage(Role::Catalogue));
-    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther;
+    const auto shared =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(m_folder.storage(Role::Account), shared);
     QString rowsWhileRunning;
     closeWhileRunning([&](FakeProgramWindows& w) {
@@ -83,7 +83,8 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
               QByteArray("[WALLET]\r\nHeight=700\r\nLeft=70\r\nTop=80\r\nWidth=991\r\nAL=2\r\n"));
     EXPECT_TRUE(m_folder.entries("*.tmp").isEmpty());
     const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    EXPECT_EQ(QFile::permissions(m_folder.storage(Role::Account)) & others, others) << "the user's access is kept";
+    EXPECT_EQ(QFile::permissions(m_folder.storage(Role::Account)) & others, others)
+        << "the user's access is kept";
     EXPECT_EQ(QApplication::applicationDisplayName(), "Corvanta");
     EXPECT_TRUE(qApp->styleSheet().contains("Tablet Light"));
 }
@@ -206,7 +207,7 @@ TEST_F(StartUp, FailedSettingsWriteStillWritesTheDatabasesBack)
         QDir().mkpath(m_folder.working(Role::Settings));
         ProgramFolder::exec(m_folder.working(Role::Account), "insert into conta(descricao) values ('kept')");
     });
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), shell::ExitFailed) << "an exit that reported an error is no clean exit";
     ASSERT_EQ(m_dialogs.count(), 1);
     EXPECT_EQ(m_dialogs.requests()[0].kind, kit::DialogKind::Error);
     EXPECT_EQ(m_dialogs.requests()[0].text, "Unable to write to " + m_folder.working(Role::Settings));
@@ -225,7 +226,7 @@ TEST_F(StartUp, DamagedCopyAtExitNeverReplacesItsStorageFile)
         ProgramFolder::write(m_folder.working(Role::Account), QByteArray(4096, 'x'));
         ProgramFolder::exec(m_folder.working(Role::Catalogue), "insert into Categories values (2, 'Casa')");
     });
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), shell::ExitFailed);
     ASSERT_EQ(m_dialogs.count(), 1);
     EXPECT_TRUE(m_dialogs.requests()[0].text.contains("cc.mdb"))
         << m_dialogs.requests()[0].text.toStdString();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include <optional>
@@ -27,6 +28,11 @@ const QString SettingsMissing = QStringLiteral("File \"wallet.ini\" was not foun
                                                "The default settings will be used.\n"
                                                "The file will be created when you close the program.\n"
                                                "Please, do not change neither delete the file!");
+// wallet.ini is gone but a settings copy from the last run is in Data: that copy is read.
+const QString SettingsKept = QStringLiteral("File \"wallet.ini\" was not found on computer.\n"
+                                            "The settings kept from the last run will be used.\n"
+                                            "The file will be created when you close the program.\n"
+                                            "Please do not change or delete the file.");
 const QString DatabaseMissing = QStringLiteral("The file \"%1\" was not found.\nThe program will close.");
 const QString AlreadyRunningText =
     QStringLiteral("Corvanta is already running from the folder \"%1\".\n"
@@ -56,7 +62,7 @@ private:
     void createWindows();
     void formCreate();
     void runEventLoop();
-    void formDestroy();
+    bool formDestroy();
     void report(const QString& text);
     void terminate();
 
@@ -88,11 +94,10 @@ int Run::execute(const CommandLine& commandLine)
     } catch (const std::exception& e) {
         printError(QString::fromStdString(e.what()));
     }
-    if (m_mainWindowExists)
-        formDestroy();
+    const bool exitedCleanly = !m_mainWindowExists || formDestroy();
     m_guard.reset();
     m_windows.reset();
-    return 0;
+    return exitedCleanly ? 0 : ExitFailed;
 }
 
 bool Run::takeOverFolder(const CommandLine& commandLine)
@@ -122,7 +127,10 @@ bool Run::openStorage()
     try {
         m_session.prepareWorkingFolder();
         if (!m_session.openSettings())
-            kit::Dialogs::warning(nullptr, Attention, SettingsMissing);
+            kit::Dialogs::warning(nullptr, Attention,
+                                  QFileInfo(m_session.workingPath(StorageSession::Role::Settings)).isFile()
+                                      ? SettingsKept
+                                      : SettingsMissing);
         if (const auto missing = m_session.missingDatabase()) {
             kit::Dialogs::warning(nullptr, Attention,
                                   DatabaseMissing.arg(StorageSession::storageName(*missing)));
@@ -181,25 +189,30 @@ void Run::runEventLoop()
     m_windows->mainWindow()->hide();
 }
 
-void Run::formDestroy()
+// False when any step reported an error.
+bool Run::formDestroy()
 {
     m_windows->destroyPages();
+    bool clean = true;
     try {
         SaveSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
     } catch (const SettingsError& e) {
         // The data still have to be written back: a settings file is not worth the accounts.
         report(QString::fromStdString(e.what()));
+        clean = false;
     }
     try {
         m_windows->closeConnections();
     } catch (const std::exception& e) {
         report(QString::fromStdString(e.what()));
+        clean = false;
     }
     const QStringList errors = m_session.writeBack();
     for (const QString& error : errors)
         report(error);
     if (errors.isEmpty())
         m_session.removeWorkingFolder();
+    return clean && errors.isEmpty();
 }
 
 void Run::terminate()
