@@ -137,6 +137,11 @@ bool Run::openStorage()
             return false;
         }
         m_session.openDatabases();
+    } catch (const StorageProblem& e) {
+        const QString text = QString::fromStdString(e.what());
+        printError(text);
+        kit::Dialogs::warning(nullptr, Attention, text);
+        return false;
     } catch (const kit::FileError& e) {
         const QString text = QString::fromStdString(e.what());
         printError(text);
