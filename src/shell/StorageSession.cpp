@@ -2,6 +2,7 @@
 
 #include "kit/CipherFile.h"
 #include "kit/FileError.h"
+#include "kit/Rc4.h"
 #include "shell/DatabaseCheck.h"
 #include "shell/DatedCopies.h"
 #include "shell/StorageFileWriter.h"
@@ -253,8 +254,27 @@ bool StorageSession::keepLeftOver(Role role)
     const QString copy = workingPath(role);
     if (!QFileInfo(copy).isFile())
         return false;
+    if (holdsStorageContent(role))
+        return true; // the interrupted run changed nothing here: nothing to tell or back up
     m_report << QStringLiteral("Kept the latest data of the interrupted run: %1").arg(native(copy));
     backUpStorage(role);
+    return true;
+}
+
+bool StorageSession::holdsStorageContent(Role role) const
+{
+    QFile storage(storagePath(role));
+    QFile copy(workingPath(role));
+    if (storage.size() != copy.size() || !storage.open(QIODevice::ReadOnly) ||
+        !copy.open(QIODevice::ReadOnly))
+        return false;
+    kit::Rc4 stream(kit::CipherKey(keyText(role)));
+    while (!storage.atEnd()) {
+        QByteArray chunk = storage.read(1 << 16);
+        stream.apply(chunk.data(), chunk.size());
+        if (chunk != copy.read(chunk.size()))
+            return false;
+    }
     return true;
 }
 

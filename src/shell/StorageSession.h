@@ -64,6 +64,8 @@ private:
     QString markerPath() const;
     void writeMarker();
     bool keepLeftOver(Role role);
+    // Whether the working copy is exactly the deciphered storage file.
+    bool holdsStorageContent(Role role) const;
     void backUpStorage(Role role);
     void setAsideDamaged(Role role, const QString& problem);
     void decipher(Role role);

@@ -134,6 +134,84 @@ TEST_F(StartUp, MissingDatabaseEndsTheProgramBeforeAnyWindow)
     }
 }
 
+TEST_F(StartUp, AStorageFileThatIsNoDatabaseOfThisProgramEndsTheStart)
+{
+    struct Case
+    {
+        const char* name;
+        Role role;
+        QByteArray sql; // the plain database enciphered as the storage file; empty: no database
+        QString problem;
+    };
+    const Case cases[] = {
+        {"foreign bytes as cc.dll", Role::Account, {}, "file is not a database"},
+        {"another database as cc.dll", Role::Account, "create table other(x)",
+         "the table \"conta\" is missing"},
+        {"foreign bytes as classes.dll", Role::Catalogue, {}, "file is not a database"},
+        {"a catalogue without items", Role::Catalogue, "create table Categories(PK integer primary key)",
+         "the table \"Items\" is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        folder.makeDatabases();
+        folder.makeSettings(SavedSettings);
+        const QString plain = folder.file("plain");
+        if (c.sql.isEmpty())
+            ProgramFolder::write(plain, QByteArray(5000, 'z'));
+        else
+            ProgramFolder::exec(plain, c.sql);
+        folder.encipher(plain, c.role);
+        QFile::remove(plain);
+        const QByteArray storageBefore = ProgramFolder::read(folder.storage(c.role));
+        const QString name = shell::StorageSession::storageName(c.role);
+
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            DialogRecorder dialogs;
+            FakeProgramWindows::Log log;
+            EXPECT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), shell::StartFailed);
+            EXPECT_TRUE(log.calls.empty()) << "no window";
+            ASSERT_EQ(dialogs.count(), 1);
+            EXPECT_EQ(dialogs.requests()[0].kind, kit::DialogKind::Warning);
+            EXPECT_EQ(dialogs.requests()[0].caption, "ATTENTION");
+            EXPECT_EQ(
+                dialogs.requests()[0].text,
+                QStringLiteral("The file \"%1\" cannot be used: %2.\n"
+                               "It is damaged or is not a file of this program; it was left as it was.\n"
+                               "The program will close.")
+                    .arg(name, c.problem));
+            EXPECT_EQ(ProgramFolder::read(folder.storage(c.role)), storageBefore);
+            // Not taken for a crash the next time: nothing backed up or put aside.
+            EXPECT_FALSE(QFileInfo::exists(folder.file("Data/session.running")));
+            EXPECT_FALSE(QFileInfo::exists(folder.working(c.role)));
+            EXPECT_TRUE(folder.entries("*.bak-*").isEmpty());
+            EXPECT_TRUE(folder.entries("*.damaged-*").isEmpty());
+        }
+    }
+}
+
+TEST_F(StartUp, AForeignStorageFileAfterACrashAddsNoCopiesAtTheNextStarts)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    QDir().mkpath(m_folder.data());
+    QFile::copy(m_folder.decipher(Role::Account), m_folder.working(Role::Account));
+    ProgramFolder::exec(m_folder.working(Role::Account),
+                        "insert into conta(descricao) values ('crashed run')");
+    ProgramFolder::write(m_folder.file("Data/session.running"), "");
+    ProgramFolder::write(m_folder.storage(Role::Catalogue), QByteArray(3000, 'q'));
+
+    EXPECT_EQ(run(), shell::StartFailed);
+    const QStringList afterFirst = m_folder.entries("*");
+    EXPECT_EQ(run(), shell::StartFailed);
+    EXPECT_EQ(m_folder.entries("*"), afterFirst);
+    EXPECT_EQ(ProgramFolder::query(m_folder.working(Role::Account), "select descricao from conta"),
+              "Saldo inicial,crashed run")
+        << "the crashed run's work waits in Data";
+    EXPECT_TRUE(QFileInfo::exists(m_folder.file("Data/session.running")));
+}
+
 TEST_F(StartUp, ClosingWithAPendingEditAsksAndNoKeepsTheWindow)
 {
     m_folder.makeDatabases();
