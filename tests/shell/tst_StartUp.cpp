@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -170,6 +172,7 @@ TEST_F(StartUp, AStorageFileThatIsNoDatabaseOfThisProgramEndsTheStart)
             SCOPED_TRACE(start);
             DialogRecorder dialogs;
             FakeProgramWindows::Log log;
+            log.whileRunning = [](FakeProgramWindows& w) { w.mainWindow()->close(); };
             EXPECT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), shell::StartFailed);
             EXPECT_TRUE(log.calls.empty()) << "no window";
             ASSERT_EQ(dialogs.count(), 1);
@@ -201,6 +204,7 @@ TEST_F(StartUp, AForeignStorageFileAfterACrashAddsNoCopiesAtTheNextStarts)
                         "insert into conta(descricao) values ('crashed run')");
     ProgramFolder::write(m_folder.file("Data/session.running"), "");
     ProgramFolder::write(m_folder.storage(Role::Catalogue), QByteArray(3000, 'q'));
+    closeWhileRunning();
 
     EXPECT_EQ(run(), shell::StartFailed);
     const QStringList afterFirst = m_folder.entries("*");
@@ -293,6 +297,45 @@ TEST_F(StartUp, FailedSettingsWriteStillWritesTheDatabasesBack)
     EXPECT_EQ(ProgramFolder::query(m_folder.decipher(Role::Account), "select count(*) from conta"), "2");
     EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Settings)), settingsBefore);
     EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
+}
+
+TEST_F(StartUp, AFullDiskAtExitNamesTheCause)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    const QByteArray accountBefore = ProgramFolder::read(m_folder.storage(Role::Account));
+    // A limit on file size fails a write as a full disk does, part-way through a block and one
+    // file at a time: the account copy grows past it, the settings and the catalogue stay below.
+    constexpr rlim_t Limit = 20000;
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    struct sigaction ignore
+    {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    closeWhileRunning([&](FakeProgramWindows&) {
+        ProgramFolder::exec(m_folder.working(Role::Account),
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6)"
+                            "  INSERT INTO conta(descricao) SELECT printf('%.3000c', 'x') FROM n;");
+        ASSERT_GT(QFileInfo(m_folder.working(Role::Account)).size(), qint64(Limit));
+        const rlimit small{Limit, before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    const int exitCode = run();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+
+    EXPECT_EQ(exitCode, shell::ExitFailed);
+    ASSERT_EQ(m_dialogs.count(), 1);
+    const QString told = m_dialogs.requests()[0].text;
+    EXPECT_TRUE(told.startsWith("Cannot write \"" + m_folder.storage(Role::Account) + ".") &&
+                told.endsWith(".tmp\": " + QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << told.toStdString();
+    EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Account)), accountBefore);
+    EXPECT_TRUE(m_folder.entries("*.tmp").isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(m_folder.file("Data/session.running")))
+        << "the work waits for the next start";
 }
 
 TEST_F(StartUp, DamagedCopyAtExitNeverReplacesItsStorageFile)
