@@ -1,5 +1,6 @@
 #include "shell/InstanceLock.h"
 #include "shell/ProcessWaiter.h"
+#include "shell/ProgramInstance.h"
 #include "support/TempFolder.h"
 
 #include <QElapsedTimer>
@@ -127,6 +128,30 @@ TEST(ProcessWaiter, ReturnsAtOnceWithoutSuchAProcess)
             EXPECT_LT(timer.elapsed(), 200) << pid;
         }
     }
+}
+
+TEST(ProgramInstance, OnlyAProcessOfThisExecutableCounts)
+{
+    ShortLivedChild sameProgram(1000); // a fork runs the same executable
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::execlp("sleep", "sleep", "5", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::usleep(200 * 1000); // until the exec has replaced the fork's image
+    ShortLivedChild ended(0);
+    ended.reaper.join();
+    ended.reaper = std::thread([] {});
+
+    EXPECT_TRUE(shell::ProgramInstance::isThisProgram(::getpid()));
+    EXPECT_TRUE(shell::ProgramInstance::isThisProgram(sameProgram.pid));
+    EXPECT_FALSE(shell::ProgramInstance::isThisProgram(other)) << "another program under a reused id";
+    EXPECT_FALSE(shell::ProgramInstance::isThisProgram(1));
+    EXPECT_FALSE(shell::ProgramInstance::isThisProgram(ended.pid));
+    EXPECT_FALSE(shell::ProgramInstance::isThisProgram(0));
+    EXPECT_FALSE(shell::ProgramInstance::isThisProgram(qint64(1) << 40));
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
 }
 
 TEST(InstanceLock, OneHolderPerFolderUntilReleased)

@@ -416,6 +416,27 @@ TEST_F(StartUp, RestartedInstanceWaitsForTheOldOneThenTakesOver)
     ::close(ready[1]);
 }
 
+TEST_F(StartUp, PidOfAnotherProgramIsNotWaitedFor)
+{
+    // A reused process id: the old instance is gone and the id now names something else.
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::execlp("sleep", "sleep", "20", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::usleep(200 * 1000);
+    closeWhileRunning();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(run({"/pid:" + QString::number(other)}), 0);
+    EXPECT_LT(timer.elapsed(), 10000) << "waited for a process that is no instance of the program";
+    EXPECT_EQ(m_log.calls.front(), "createDataModule");
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+}
+
 TEST(VisualStyle, CarriesTabletLightAndNamesAMissingStyle)
 {
     DialogRecorder dialogs;

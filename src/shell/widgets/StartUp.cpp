@@ -5,6 +5,7 @@
 #include "shell/CommandLine.h"
 #include "shell/InstanceLock.h"
 #include "shell/ProcessWaiter.h"
+#include "shell/ProgramInstance.h"
 #include "shell/Settings.h"
 #include "shell/SignalWatcher.h"
 #include "shell/StorageSession.h"
@@ -102,8 +103,13 @@ int Run::execute(const CommandLine& commandLine)
 
 bool Run::takeOverFolder(const CommandLine& commandLine)
 {
-    if (commandLine.pid())
-        ProcessWaiter::waitForEnd(*commandLine.pid());
+    if (const auto pid = commandLine.pid()) {
+        if (ProgramInstance::isThisProgram(*pid))
+            ProcessWaiter::waitForEnd(*pid);
+        else if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(*pid)))
+            printError(QStringLiteral("Process %1 is not an instance of this program; not waiting for it.")
+                           .arg(*pid));
+    }
     m_lock.emplace(m_programFolder);
     switch (m_lock->tryAcquire()) {
     case InstanceLock::Result::Acquired:
