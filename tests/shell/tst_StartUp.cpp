@@ -105,6 +105,39 @@ TEST_F(StartUp, WithoutSettingsFileWarnsOnceAndStartsFromDefaults)
               QByteArray("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=1\r\n"));
 }
 
+TEST_F(StartUp, AWindowPlacedPartlyOffScreenIsMovedOntoItAndSavedThere)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray settings;
+        QRect opened;
+    };
+    // A 1366 x 768 laptop with a top bar.
+    const QRect laptop(0, 32, 1366, 736);
+    const Case cases[] = {
+        {"a monitor that is gone", "[WALLET]\r\nLeft=-99999\r\nTop=-99999\r\n", {0, 32, 991, 700}},
+        {"the designed place", "[WALLET]\r\nAL=2\r\n", {300, 68, 991, 700}},
+        {"a place on the screen stays", "[WALLET]\r\nLeft=40\r\nTop=60\r\n", {40, 60, 991, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        folder.makeDatabases();
+        folder.makeSettings(c.settings);
+        DialogRecorder dialogs;
+        FakeProgramWindows::Log log;
+        log.screenAreas = {laptop};
+        log.whileRunning = [](FakeProgramWindows& w) { w.mainWindow()->close(); };
+        ASSERT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), 0);
+        EXPECT_EQ(log.geometryWhenPagesCreated, c.opened);
+        const QByteArray saved = ProgramFolder::read(folder.decipher(Role::Settings));
+        EXPECT_TRUE(saved.contains(
+            QStringLiteral("Left=%1\r\nTop=%2\r\n").arg(c.opened.left()).arg(c.opened.top()).toLatin1()))
+            << saved.toStdString();
+    }
+}
+
 TEST_F(StartUp, MissingDatabaseEndsTheProgramBeforeAnyWindow)
 {
     struct Case

@@ -9,6 +9,7 @@
 #include "shell/Settings.h"
 #include "shell/SignalWatcher.h"
 #include "shell/StorageSession.h"
+#include "shell/WindowPlacement.h"
 #include "shell/widgets/CorvantaWindows.h"
 #include "shell/widgets/MainWindowGuard.h"
 #include "shell/widgets/VisualStyle.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QWidget>
 #include <cstdio>
 #include <optional>
@@ -62,6 +64,8 @@ private:
     void applyApplicationLook();
     void createWindows();
     void formCreate();
+    void keepOnScreen();
+    QList<QRect> screenAreas() const;
     void runEventLoop();
     bool formDestroy();
     void report(const QString& text);
@@ -183,7 +187,29 @@ void Run::createWindows()
 void Run::formCreate()
 {
     LoadSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
+    keepOnScreen();
     m_windows->startUpdate();
+}
+
+void Run::keepOnScreen()
+{
+    SettingsTarget& target = m_windows->settingsTarget();
+    QRect geometry = target.windowGeometry();
+    const QPoint place = WindowPlacement::onScreen(geometry, screenAreas());
+    if (place == geometry.topLeft())
+        return;
+    geometry.moveTopLeft(place);
+    target.setWindowGeometry(geometry);
+}
+
+QList<QRect> Run::screenAreas() const
+{
+    if (m_options.screenAreas)
+        return m_options.screenAreas();
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
 }
 
 void Run::runEventLoop()

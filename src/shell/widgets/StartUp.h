@@ -2,6 +2,8 @@
 
 #include "shell/widgets/ProgramWindows.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,6 +15,8 @@ struct StartUpOptions
 {
     // Makes the windows of the run; by default the program's own.
     std::function<std::unique_ptr<ProgramWindows>()> makeWindows;
+    // The available areas of the screens; by default those the window system reports.
+    std::function<QList<QRect>()> screenAreas;
 };
 
 // Exit codes of runProgram besides 0. ExitFailed: the exit sequence reported an error, so a
