@@ -4,6 +4,7 @@
 #include "kit/FileError.h"
 #include "kit/Rc4.h"
 #include "shell/DatabaseCheck.h"
+#include "shell/DatabaseReadLock.h"
 #include "shell/DatedCopies.h"
 #include "shell/StorageFileWriter.h"
 #include "shell/StorageKeys.h"
@@ -364,6 +365,13 @@ void StorageSession::writeBackOne(Role role)
                                "for the next start.")
                     .arg(copy, result.problem, storage));
     }
+    // Another program writing to the copy must not commit half-way through the copying.
+    std::optional<DatabaseReadLock> lock;
+    if (isDatabase(role) && !lock.emplace(copy).held())
+        fail(
+            QStringLiteral("\"%1\" cannot be read now (%2); \"%3\" was left as it was and the copy stays for "
+                           "the next start.")
+                .arg(copy, lock->problem(), storage));
     // The replacement keeps the access the user gave the old file; a new one stays private.
     std::optional<QFileDevice::Permissions> permissions;
     if (QFileInfo::exists(storage))

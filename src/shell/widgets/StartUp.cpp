@@ -158,9 +158,12 @@ bool Run::openStorage()
         kit::Dialogs::standardError(nullptr, text);
         return false;
     }
-    if (!m_session.recoveryReport().isEmpty())
-        kit::Dialogs::warning(nullptr, Attention,
-                              InterruptedRunText.arg(m_session.recoveryReport().join('\n')));
+    if (!m_session.recoveryReport().isEmpty()) {
+        // Also where a terminal or a script sees it while the box waits for OK.
+        const QString text = InterruptedRunText.arg(m_session.recoveryReport().join('\n'));
+        printError(text);
+        kit::Dialogs::warning(nullptr, Attention, text);
+    }
     return true;
 }
 
