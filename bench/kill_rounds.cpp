@@ -75,7 +75,8 @@ bool writeMovement(const QString& database, const QString& description)
     return committed;
 }
 
-// Another program on the copy a killed run left: holds a read or a write for a moment.
+// Another program on the copy a killed run left: holds a read, or a write that keeps every
+// reader out, for a moment.
 class Toucher
 {
 public:
@@ -91,7 +92,7 @@ public:
             sqlite3_busy_timeout(db, 3000);
             const QString begin =
                 write ? QStringLiteral(
-                            "BEGIN IMMEDIATE; INSERT INTO conta(data, iCategoria, iRubrica, descricao, "
+                            "BEGIN EXCLUSIVE; INSERT INTO conta(data, iCategoria, iRubrica, descricao, "
                             "receita, despesa) VALUES ('2026-03-02', 1, 1, '%1', 0, 100)")
                             .arg(description)
                       : QStringLiteral("BEGIN; SELECT count(*) FROM conta");
@@ -353,6 +354,9 @@ bool Session::finish()
         std::printf("%s: %lld backups, %lld put aside\n", qPrintable(name), qlonglong(backups),
                     qlonglong(damaged));
     }
+    // Also put-aside copies of any other naming (plain ones from before they were enciphered).
+    std::printf("files put aside in all: %lld\n",
+                qlonglong(QDir(m_folder).entryList({QStringLiteral("*.damaged-*")}, QDir::Files).size()));
     const bool dataGone = !QFileInfo::exists(path(QStringLiteral("Data")));
     std::printf("saved movements %lld, in cc.dll %lld, lost %d; working folder %s\n",
                 qlonglong(m_saved.size()), qlonglong(stored.size()), lost, dataGone ? "gone" : "STILL THERE");
