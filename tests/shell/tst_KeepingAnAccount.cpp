@@ -89,9 +89,8 @@ TEST(KeepingAnAccount, MovementsAndBalancesSurviveTheNextStart)
     EXPECT_EQ(balanceShown, kit::Currency::fromUnits(14760000).format());
     EXPECT_FALSE(QFileInfo::exists(folder.data()));
     const QString account = folder.decipher(Role::Account);
-    EXPECT_EQ(
-        ProgramFolder::query(account, "select descricao || '=' || saldo from conta where ID > 1 order by ID"),
-        QStringLiteral("Ordenado=15001000,Água de Janeiro=14766500,Café=14760000"));
+    EXPECT_EQ(ProgramFolder::query(account, "select descricao || '=' || saldo from conta where ID > 1 order by ID"),
+              QStringLiteral("Ordenado=15001000,Água de Janeiro=14766500,Café=14760000"));
 
     // The next start shows the same balance.
     QTimer::singleShot(200, [&] {

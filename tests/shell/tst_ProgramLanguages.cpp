@@ -20,10 +20,9 @@ void prepare(ProgramFolder& folder, int language)
 {
     store::StorageSeed::writeMissing(folder.path(), shell::StorageSession::keyText(Role::Account),
                                      shell::StorageSession::keyText(Role::Catalogue));
-    folder.makeSettings(
-        QStringLiteral("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=%1\r\n")
-            .arg(language)
-            .toUtf8());
+    folder.makeSettings(QStringLiteral("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=%1\r\n")
+                            .arg(language)
+                            .toUtf8());
 }
 
 ui::TfMainMenu* mainMenu()
@@ -86,11 +85,8 @@ TEST(ProgramLanguages, ChangeToGermanRestartsAndSavesTheLanguage)
     EXPECT_EQ(started, QStringList{QStringLiteral("/pid:%1").arg(QCoreApplication::applicationPid())});
     EXPECT_FALSE(QFileInfo::exists(folder.data()));
     const QString settings = folder.decipher(Role::Settings);
-    EXPECT_EQ(shell::IniFile::read(settings)
-                  .value(QStringLiteral("WALLET"), QStringLiteral("AL"))
-                  .value_or(QString()),
+    EXPECT_EQ(shell::IniFile::read(settings).value(QStringLiteral("WALLET"), QStringLiteral("AL")).value_or(QString()),
               QStringLiteral("5"));
-    EXPECT_EQ(ProgramFolder::query(folder.decipher(Role::Catalogue),
-                                   "select Category from Categories where PK = 2"),
+    EXPECT_EQ(ProgramFolder::query(folder.decipher(Role::Catalogue), "select Category from Categories where PK = 2"),
               QStringLiteral("Auto"));
 }

@@ -26,9 +26,7 @@ TEST(ProgramScreenshots, MovementsPageOfTheRealProgram)
         store::StorageSeed::writeMissing(folder.path(), shell::StorageSession::keyText(Role::Account),
                                          shell::StorageSession::keyText(Role::Catalogue));
         folder.makeSettings(
-            QStringLiteral("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=%1\r\n")
-                .arg(language)
-                .toUtf8());
+            QStringLiteral("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=%1\r\n").arg(language).toUtf8());
         DialogRecorder dialogs;
         ui::TfMSN::setPause(0);
 
