@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <unistd.h>
 
 namespace shell {
@@ -158,6 +157,8 @@ void StorageSession::prepareWorkingFolder()
     // The copies are the household's accounts in plain form.
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_interrupted = QFileInfo::exists(markerPath());
+    if (m_interrupted)
+        judgeLeftOvers();
 }
 
 bool StorageSession::openSettings()
@@ -179,13 +180,12 @@ std::optional<StorageSession::Role> StorageSession::missingDatabase() const
     return std::nullopt;
 }
 
-void StorageSession::openDatabases()
+void StorageSession::judgeLeftOvers()
 {
     // Every left-over copy is judged before anything is moved, backed up or replaced, so a
     // copy that cannot be read now leaves the folder exactly as it was.
-    std::map<Role, DatabaseCheck::Result> leftOvers;
     for (const Role role : {Role::Account, Role::Catalogue}) {
-        if (!m_interrupted || !QFileInfo(workingPath(role)).isFile())
+        if (!QFileInfo(workingPath(role)).isFile())
             continue;
         const auto result = inspect(workingPath(role), role, DatabaseCheck::Depth::Integrity);
         if (result.verdict == DatabaseCheck::Verdict::Unreadable) {
@@ -198,15 +198,19 @@ void StorageSession::openDatabases()
                     .arg(native(workingPath(role)), storageName(role), result.problem)
                     .toStdString());
         }
-        leftOvers[role] = result;
+        m_leftOvers[role] = result;
     }
+}
+
+void StorageSession::openDatabases()
+{
     for (const Role role : {Role::Account, Role::Catalogue}) {
-        const auto leftOver = leftOvers.find(role);
-        if (leftOver != leftOvers.end() && leftOver->second.verdict == DatabaseCheck::Verdict::Usable) {
+        const auto leftOver = m_leftOvers.find(role);
+        if (leftOver != m_leftOvers.end() && leftOver->second.verdict == DatabaseCheck::Verdict::Usable) {
             keepLeftOver(role);
             continue;
         }
-        if (leftOver != leftOvers.end())
+        if (leftOver != m_leftOvers.end())
             setAsideDamaged(role, leftOver->second.problem);
         decipher(role);
         checkDeciphered(role);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "shell/DatabaseCheck.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -36,18 +39,18 @@ public:
     // The tables the program cannot work without.
     static QStringList requiredTables(Role role);
 
-    // Creates Data (readable by the user only) and notices a run that did not end.
-    // Throws kit::FileError.
+    // Creates Data (readable by the user only) and notices a run that did not end, whose
+    // database copies it judges at once. Throws StorageProblem when such a copy cannot be read
+    // now (nothing is changed then), and kit::FileError.
     void prepareWorkingFolder();
 
     // Deciphers wallet.ini into Data/wallet.dat; false when wallet.ini does not exist.
     bool openSettings();
     // The first database whose storage file is missing (account first).
     std::optional<Role> missingDatabase() const;
-    // Deciphers both databases (keeping a crashed run's sound copies), checks them, then
-    // marks the run as working on the copies. Throws StorageProblem when a storage file is
-    // no database of this program or a crashed run's copy cannot be read now, and
-    // kit::FileError.
+    // Deciphers both databases (keeping a crashed run's sound copies, putting damaged ones
+    // aside), checks them, then marks the run as working on the copies. Throws StorageProblem
+    // when a storage file is no database of this program, and kit::FileError.
     void openDatabases();
 
     // Lines telling the user what was kept, saved and moved aside; empty when nothing was.
@@ -62,6 +65,7 @@ public:
 
 private:
     QString markerPath() const;
+    void judgeLeftOvers();
     void writeMarker();
     bool keepLeftOver(Role role);
     // Whether the working copy is exactly the deciphered storage file.
@@ -76,6 +80,7 @@ private:
     bool m_interrupted = false;
     bool m_backupsMentioned = false;
     QStringList m_report;
+    std::map<Role, DatabaseCheck::Result> m_leftOvers;
 };
 
 } // namespace shell

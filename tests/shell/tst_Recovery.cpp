@@ -215,7 +215,8 @@ TEST(Recovery, ALeftOverCopyThatStaysLockedEndsTheStartAndChangesNothing)
     leaveSoundCopies(folder);
     const QByteArray accountBefore = ProgramFolder::read(folder.storage(Role::Account));
     const QByteArray copyBefore = ProgramFolder::read(folder.working(Role::Account));
-    ProgramFolder::write(folder.file("corvanta.lock"), ""); // left by any earlier run
+    ProgramFolder::write(folder.working(Role::Settings), "[WALLET]\nLeft=5\n"); // newer than wallet.ini
+    ProgramFolder::write(folder.file("corvanta.lock"), "");                     // left by any earlier run
     const QStringList entriesBefore = folder.entries("*");
     {
         WriterElsewhere writer(folder.working(Role::Account));
