@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include <limits>
+
 namespace shell {
 namespace {
 
@@ -10,21 +12,26 @@ bool isSwitch(const QString& argument)
     return argument.startsWith(QLatin1Char('/')) || argument.startsWith(QLatin1Char('-'));
 }
 
-std::optional<qint64> wholeNumber(const QString& text)
+enum class Reading { Number, NotANumber, TooLarge };
+
+// Plain decimal digits with an optional sign; toLongLong alone would also take blanks.
+Reading readWholeNumber(const QString& text, qint64& value)
 {
-    // Plain decimal digits with an optional sign; toLongLong alone would also take blanks.
     QString digits = text;
     if (digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+')))
         digits.remove(0, 1);
     if (digits.isEmpty())
-        return std::nullopt;
+        return Reading::NotANumber;
     for (const QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
+            return Reading::NotANumber;
     }
     bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
+    value = text.toLongLong(&ok, 10);
+    // Process ids are 32-bit: a larger number names no process, and is no typing slip of one.
+    if (!ok || value > std::numeric_limits<qint32>::max() || value < std::numeric_limits<qint32>::min())
+        return Reading::TooLarge;
+    return Reading::Number;
 }
 
 } // namespace
@@ -44,11 +51,23 @@ CommandLine CommandLine::parse(const QStringList& arguments)
             value.remove(0, 1);
         }
         result.m_hasPid = true;
-        result.m_pid = wholeNumber(value);
-        if (!result.m_pid) {
+        qint64 pid = 0;
+        switch (readWholeNumber(value, pid)) {
+        case Reading::Number:
+            result.m_pid = pid;
+            break;
+        case Reading::NotANumber:
             result.m_error = QStringLiteral("The value \"%1\" of the switch \"%2\" is not a whole number: "
                                             "expected a process id, as in /pid:1234.")
                                  .arg(value, argument);
+            break;
+        case Reading::TooLarge:
+            result.m_error =
+                QStringLiteral("The value \"%1\" of the switch \"%2\" is too large for a process "
+                               "id: process ids go up to %3.")
+                    .arg(value, argument)
+                    .arg(std::numeric_limits<qint32>::max());
+            break;
         }
         return result;
     }

@@ -19,7 +19,8 @@ public:
     bool hasPid() const { return m_hasPid; }
     // The process id; set when hasPid() and the value is a whole number.
     std::optional<qint64> pid() const { return m_pid; }
-    // Empty, or a message for the user when the value is not a whole number.
+    // Empty, or a message for the user when the value is not a whole number or too large for
+    // a process id.
     QString error() const { return m_error; }
 
 private:

@@ -24,8 +24,11 @@ bool ProcessWaiter::waitWithPidfd(qint64 pid)
 {
 #ifdef SYS_pidfd_open
     const int fd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
-    if (fd < 0)
-        return errno != ENOSYS; // ESRCH: already gone; anything else: nothing we could wait on
+    if (fd < 0) {
+        // Only ESRCH says the process is gone. EPERM (a seccomp filter in a container), EMFILE
+        // and the rest say nothing about it: polling still can.
+        return errno == ESRCH;
+    }
     pollfd entry{fd, POLLIN, 0};
     while (::poll(&entry, 1, -1) < 0 && errno == EINTR) {
     }

@@ -2,7 +2,11 @@
 
 #include "kit/cipher/CipherFile.h"
 #include "kit/cipher/FileError.h"
+#include "kit/cipher/Rc4.h"
 #include "shell/DatabaseCheck.h"
+#include "shell/DatabaseReadLock.h"
+#include "shell/DatedCopies.h"
+#include "shell/StorageFileWriter.h"
 #include "shell/StorageKeys.h"
 
 #include <QDateTime>
@@ -10,10 +14,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace shell {
@@ -21,9 +23,13 @@ namespace {
 
 const QString WorkingFolderName = QStringLiteral("Data");
 const QString MarkerName = QStringLiteral("session.running");
+const QString BackupKind = QStringLiteral("bak");
+const QString DamagedKind = QStringLiteral("damaged");
 // Files SQLite may leave beside a database after a crash; they belong to it.
 const QStringList DatabaseCompanions = {QStringLiteral("-journal"), QStringLiteral("-wal"),
                                         QStringLiteral("-shm")};
+// The companions that hold data; the shared-memory index is rebuilt from the log.
+const QStringList CompanionsWithData = {QStringLiteral("-journal"), QStringLiteral("-wal")};
 
 QString workingName(StorageSession::Role role)
 {
@@ -53,13 +59,29 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-void syncFolder(const QString& folder)
+bool sameContent(const QString& a, const QString& b)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(1 << 16) != second.read(1 << 16))
+            return false;
     }
+    return true;
+}
+
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+DatabaseCheck::Result inspect(const QString& path, StorageSession::Role role, DatabaseCheck::Depth depth,
+                              DatabaseCheck::Access access = DatabaseCheck::Access::ReadOnly)
+{
+    return DatabaseCheck::inspect(path, StorageSession::requiredTables(role), depth, access);
 }
 
 } // namespace
@@ -99,6 +121,19 @@ QString StorageSession::keyText(Role role)
     return {};
 }
 
+QStringList StorageSession::requiredTables(Role role)
+{
+    switch (role) {
+    case Role::Settings:
+        return {};
+    case Role::Account:
+        return {QStringLiteral("conta")};
+    case Role::Catalogue:
+        return {QStringLiteral("Categories"), QStringLiteral("Items")};
+    }
+    return {};
+}
+
 QString StorageSession::storagePath(Role role) const
 {
     return QDir(m_programFolder).filePath(storageName(role));
@@ -114,19 +149,6 @@ QString StorageSession::markerPath() const
     return QDir(workingFolder()).filePath(MarkerName);
 }
 
-QString StorageSession::stamp() const
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
-QString StorageSession::freeName(const QString& base) const
-{
-    QString name = base;
-    for (int n = 2; QFileInfo::exists(name); ++n)
-        name = base + QLatin1Char('-') + QString::number(n);
-    return name;
-}
-
 void StorageSession::prepareWorkingFolder()
 {
     const QString folder = workingFolder();
@@ -135,6 +157,8 @@ void StorageSession::prepareWorkingFolder()
     // The copies are the household's accounts in plain form.
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_interrupted = QFileInfo::exists(markerPath());
+    if (m_interrupted)
+        judgeLeftOvers();
 }
 
 bool StorageSession::openSettings()
@@ -156,12 +180,46 @@ std::optional<StorageSession::Role> StorageSession::missingDatabase() const
     return std::nullopt;
 }
 
+void StorageSession::judgeLeftOvers()
+{
+    // Every left-over copy is judged before anything is moved, backed up or replaced, so a
+    // copy that cannot be read now leaves the folder exactly as it was.
+    for (const Role role : {Role::Account, Role::Catalogue}) {
+        if (!QFileInfo(workingPath(role)).isFile())
+            continue;
+        const auto result = inspect(workingPath(role), role, DatabaseCheck::Depth::Integrity);
+        if (result.verdict == DatabaseCheck::Verdict::Unreadable) {
+            throw StorageProblem(
+                QStringLiteral(
+                    "The program did not end normally the last time it ran. Its latest data are in "
+                    "\"%1\", which is newer than \"%2\", but that file cannot be read now (%3).\n"
+                    "Another program may be using it: close that program and start Corvanta again.\n"
+                    "Nothing was changed; \"%2\" was left as it was.\nThe program will close.")
+                    .arg(native(workingPath(role)), storageName(role), result.problem)
+                    .toStdString());
+        }
+        m_leftOvers[role] = result;
+    }
+}
+
 void StorageSession::openDatabases()
 {
     for (const Role role : {Role::Account, Role::Catalogue}) {
-        if (!(m_interrupted && keepLeftOver(role)))
-            decipher(role);
+        const auto leftOver = m_leftOvers.find(role);
+        if (leftOver != m_leftOvers.end() && leftOver->second.verdict == DatabaseCheck::Verdict::Usable) {
+            keepLeftOver(role);
+            continue;
+        }
+        if (leftOver != m_leftOvers.end())
+            setAsideDamaged(role, leftOver->second.problem);
+        decipher(role);
+        checkDeciphered(role);
     }
+    writeMarker();
+}
+
+void StorageSession::writeMarker()
+{
     QFile marker(markerPath());
     if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(QStringLiteral("Cannot create \"%1\": %2").arg(markerPath(), marker.errorString()));
@@ -169,8 +227,8 @@ void StorageSession::openDatabases()
     // after a power cut the next start would take the copies for stale and overwrite them.
     if (::fsync(marker.handle()) != 0)
         fail(QStringLiteral("Cannot write \"%1\": %2").arg(markerPath(), systemError()));
-    syncFolder(workingFolder());
-    syncFolder(m_programFolder); // a freshly made Data itself
+    StorageFileWriter::syncFolder(workingFolder());
+    StorageFileWriter::syncFolder(m_programFolder); // a freshly made Data itself
 }
 
 void StorageSession::decipher(Role role)
@@ -180,19 +238,48 @@ void StorageSession::decipher(Role role)
     kit::CipherFile(storagePath(role), workingPath(role), keyText(role), false);
 }
 
+void StorageSession::checkDeciphered(Role role)
+{
+    const auto result = inspect(workingPath(role), role, DatabaseCheck::Depth::Tables);
+    if (result.verdict == DatabaseCheck::Verdict::Usable)
+        return;
+    // The copy is nothing but the storage file's content; left in Data, the next start after
+    // a crash would take it for the user's work.
+    QFile::remove(workingPath(role));
+    throw StorageProblem(
+        QStringLiteral("The file \"%1\" cannot be used: %2.\n"
+                       "It is damaged or is not a file of this program; it was left as it was.\n"
+                       "The program will close.")
+            .arg(storageName(role), result.problem)
+            .toStdString());
+}
+
 bool StorageSession::keepLeftOver(Role role)
 {
     const QString copy = workingPath(role);
     if (!QFileInfo(copy).isFile())
         return false;
-    QString problem;
-    if (isDatabase(role) && !DatabaseCheck::isUsable(copy, &problem)) {
-        setAsideDamaged(role, problem);
-        return false;
-    }
-    m_report << QStringLiteral("Kept the latest data of the interrupted run: %1")
-                    .arg(QDir::toNativeSeparators(copy));
+    if (holdsStorageContent(role))
+        return true; // the interrupted run changed nothing here: nothing to tell or back up
+    m_report << QStringLiteral("Kept the latest data of the interrupted run: %1").arg(native(copy));
     backUpStorage(role);
+    return true;
+}
+
+bool StorageSession::holdsStorageContent(Role role) const
+{
+    QFile storage(storagePath(role));
+    QFile copy(workingPath(role));
+    if (storage.size() != copy.size() || !storage.open(QIODevice::ReadOnly) ||
+        !copy.open(QIODevice::ReadOnly))
+        return false;
+    kit::Rc4 stream(kit::CipherKey(keyText(role)));
+    while (!storage.atEnd()) {
+        QByteArray chunk = storage.read(1 << 16);
+        stream.apply(chunk.data(), chunk.size());
+        if (chunk != copy.read(chunk.size()))
+            return false;
+    }
     return true;
 }
 
@@ -201,29 +288,54 @@ void StorageSession::backUpStorage(Role role)
     const QString storage = storagePath(role);
     if (!QFileInfo::exists(storage))
         return;
-    const QString backup = freeName(storage + QStringLiteral(".bak-") + stamp());
+    m_backupsMentioned = true;
+    const DatedCopies backups(m_programFolder, storageName(role), BackupKind);
+    const QString newest = backups.newest();
+    if (!newest.isEmpty() && sameContent(newest, storage)) {
+        m_report << QStringLiteral("The previous %1 was already saved as %2.")
+                        .arg(storageName(role), QFileInfo(newest).fileName());
+        return;
+    }
+    const QString backup = backups.nextPath(QDateTime::currentDateTime());
     if (!QFile::copy(storage, backup))
         fail(QStringLiteral("Cannot save a copy of \"%1\" as \"%2\".").arg(storage, backup));
-    m_report << QStringLiteral("Saved the previous %1 as %2")
-                    .arg(storageName(role), QDir::toNativeSeparators(backup));
+    backups.prune();
+    m_report << QStringLiteral("Saved the previous %1 as %2.")
+                    .arg(storageName(role), QFileInfo(backup).fileName());
 }
 
 void StorageSession::setAsideDamaged(Role role, const QString& problem)
 {
-    // Outside Data, which is deleted at exit: a damaged copy is never thrown away.
+    // Outside Data, which is deleted at exit: a damaged copy is never thrown away. Enciphered
+    // and private like the storage files, since it holds the same accounts.
     const QString copy = workingPath(role);
-    const QString target =
-        freeName(QDir(m_programFolder).filePath(workingName(role) + QStringLiteral(".damaged-") + stamp()));
-    if (!QFile::rename(copy, target))
-        fail(QStringLiteral("Cannot move the damaged \"%1\" to \"%2\".").arg(copy, target));
-    for (const QString& suffix : DatabaseCompanions) {
+    const DatedCopies shelf(m_programFolder, storageName(role), DamagedKind);
+    const QString target = shelf.nextPath(QDateTime::currentDateTime());
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const QString& suffix : CompanionsWithData) {
         if (QFileInfo::exists(copy + suffix))
-            QFile::rename(copy + suffix, target + suffix);
+            StorageFileWriter::write(copy + suffix, target + QLatin1Char('.') + suffix.mid(1), keyText(role),
+                                     ownerOnly);
     }
+    StorageFileWriter::write(copy, target, keyText(role), ownerOnly);
+    for (const QString& suffix : DatabaseCompanions)
+        QFile::remove(copy + suffix);
+    QFile::remove(copy);
+    shelf.prune();
     m_report << QStringLiteral(
-                    "The copy left by the interrupted run could not be used (%1); it was moved to %2 "
-                    "and %3 was used instead.")
-                    .arg(problem, QDir::toNativeSeparators(target), storageName(role));
+                    "The copy left by the interrupted run could not be used (%1); it was enciphered and "
+                    "put aside as %2 in \"%3\", and %4 was used instead.")
+                    .arg(problem, QFileInfo(target).fileName(), native(m_programFolder), storageName(role));
+}
+
+QStringList StorageSession::recoveryReport() const
+{
+    QStringList report = m_report;
+    if (m_backupsMentioned)
+        report << QStringLiteral("The backups are in \"%1\"; the newest %2 of each file are kept.")
+                      .arg(native(m_programFolder))
+                      .arg(DatedCopies::Kept);
+    return report;
 }
 
 QStringList StorageSession::writeBack()
@@ -244,33 +356,31 @@ void StorageSession::writeBackOne(Role role)
     const QString copy = workingPath(role);
     if (!QFileInfo(copy).isFile())
         return;
-    QString problem;
-    if (isDatabase(role) && !DatabaseCheck::isUsable(copy, &problem)) {
-        fail(QStringLiteral("\"%1\" is not a usable database (%2); \"%3\" was left as it was.")
-                 .arg(copy, problem, storagePath(role)));
-    }
-    QFile source(copy);
-    if (!source.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot open \"%1\": %2").arg(copy, source.errorString()));
     const QString storage = storagePath(role);
-    QTemporaryFile temporary(storage + QStringLiteral(".XXXXXX.tmp"));
-    if (!temporary.open())
-        fail(QStringLiteral("Cannot create a temporary file beside \"%1\": %2")
-                 .arg(storage, temporary.errorString()));
-    kit::CipherDevice(source, temporary, keyText(role));
-    // The file's own error text names the cause (a full disk, say); errno may be stale by now.
-    if (!temporary.flush())
-        fail(QStringLiteral("Cannot write \"%1\": %2").arg(temporary.fileName(), temporary.errorString()));
-    if (::fsync(temporary.handle()) != 0)
-        fail(QStringLiteral("Cannot write \"%1\": %2").arg(temporary.fileName(), systemError()));
+    if (isDatabase(role)) {
+        const auto result =
+            inspect(copy, role, DatabaseCheck::Depth::Integrity, DatabaseCheck::Access::Settle);
+        if (result.verdict == DatabaseCheck::Verdict::Damaged)
+            fail(QStringLiteral("\"%1\" is not a usable database (%2); \"%3\" was left as it was.")
+                     .arg(copy, result.problem, storage));
+        if (result.verdict == DatabaseCheck::Verdict::Unreadable)
+            fail(
+                QStringLiteral("\"%1\" cannot be read now (%2); \"%3\" was left as it was and the copy stays "
+                               "for the next start.")
+                    .arg(copy, result.problem, storage));
+    }
+    // Another program writing to the copy must not commit half-way through the copying.
+    std::optional<DatabaseReadLock> lock;
+    if (isDatabase(role) && !lock.emplace(copy).held())
+        fail(
+            QStringLiteral("\"%1\" cannot be read now (%2); \"%3\" was left as it was and the copy stays for "
+                           "the next start.")
+                .arg(copy, lock->problem(), storage));
     // The replacement keeps the access the user gave the old file; a new one stays private.
+    std::optional<QFileDevice::Permissions> permissions;
     if (QFileInfo::exists(storage))
-        temporary.setPermissions(QFile::permissions(storage));
-    if (::rename(QFile::encodeName(temporary.fileName()).constData(),
-                 QFile::encodeName(storage).constData()) != 0)
-        fail(QStringLiteral("Cannot replace \"%1\": %2").arg(storage, systemError()));
-    temporary.setAutoRemove(false);
-    syncFolder(m_programFolder);
+        permissions = QFile::permissions(storage);
+    StorageFileWriter::write(copy, storage, keyText(role), permissions);
 }
 
 void StorageSession::removeWorkingFolder()

@@ -19,6 +19,9 @@ public:
         std::vector<std::string> calls;
         QRect geometryWhenPagesCreated;
         std::function<void(FakeProgramWindows&)> whileRunning;
+        // The screens the start-up places the window on: one large enough for any place the
+        // tests save, unless a test says otherwise.
+        QList<QRect> screenAreas = QList<QRect>() << QRect(-2000, -2000, 6000, 6000);
     };
 
     explicit FakeProgramWindows(Log& log) : m_log(log) {}
@@ -80,5 +83,6 @@ inline shell::StartUpOptions fakeWindows(FakeProgramWindows::Log& log)
 {
     shell::StartUpOptions options;
     options.makeWindows = [&log] { return std::make_unique<FakeProgramWindows>(log); };
+    options.screenAreas = [&log] { return log.screenAreas; };
     return options;
 }

@@ -8,7 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+// Texts in failure messages as text, not as lists of code units.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A program folder in a fresh temporary directory, with storage files made from small SQLite
 // databases and helpers to read them back.
@@ -52,6 +60,15 @@ public:
         return rows.join(',');
     }
 
+    // The permission bits, as in 0600.
+    static int mode(const QString& path)
+    {
+        struct stat info
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    }
+
     static QByteArray read(const QString& path)
     {
         QFile f(path);
@@ -73,6 +90,7 @@ public:
                       "insert into conta(descricao) values ('Saldo inicial');");
         const QString catalogue = file("plain-classes.db");
         exec(catalogue, "create table Categories(PK integer primary key, Categoria text);"
+                        "create table Items(PK integer primary key, Category text, Item text);"
                         "insert into Categories values (1, 'Alimentação ');");
         encipher(account, Role::Account);
         encipher(catalogue, Role::Catalogue);
@@ -98,6 +116,16 @@ public:
         const QString out = file("deciphered-" + shell::StorageSession::storageName(role));
         kit::CipherFile(storage(role), out, shell::StorageSession::keyText(role), false);
         return out;
+    }
+
+    // The plain bytes of any file enciphered with a role's key (a backup, a put-aside copy).
+    QByteArray decipheredBytes(const QString& enciphered, Role role) const
+    {
+        const QString out = file("deciphered-bytes");
+        kit::CipherFile(enciphered, out, shell::StorageSession::keyText(role), false);
+        const QByteArray bytes = read(out);
+        QFile::remove(out);
+        return bytes;
     }
 
     QStringList entries(const QString& pattern) const

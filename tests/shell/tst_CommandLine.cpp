@@ -43,9 +43,25 @@ TEST(CommandLine, ReadsEveryFormOfThePidSwitch)
     }
 }
 
-TEST(CommandLine, ErrorNamesTheBadValue)
+TEST(CommandLine, ErrorNamesTheBadValueAndWhatIsWrongWithIt)
 {
-    const auto line = shell::CommandLine::parse({"-pid:abc"});
-    EXPECT_TRUE(line.error().contains("\"abc\"")) << line.error().toStdString();
-    EXPECT_TRUE(line.error().contains("not a whole number"));
+    const struct
+    {
+        const char* argument;
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"-pid:abc", "\"abc\"", "is not a whole number"},
+        {"/pid:99999999999999999999", "\"99999999999999999999\"", "is too large for a process id"},
+        {"/pid:2147483648", "\"2147483648\"", "is too large for a process id"},
+        {"/pid:-99999999999", "\"-99999999999\"", "is too large for a process id"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const auto line = shell::CommandLine::parse({c.argument});
+        EXPECT_FALSE(line.pid().has_value());
+        EXPECT_TRUE(line.error().contains(c.value) && line.error().contains(c.says))
+            << line.error().toStdString();
+    }
+    EXPECT_TRUE(shell::CommandLine::parse({"/pid:2147483647"}).error().isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSize>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -41,11 +42,35 @@ bool waitFor(const QString& path, int ms)
     return true;
 }
 
-QProcessEnvironment offscreen()
+// Offscreen, with one screen of the given size (the platform's own is 800 x 800, too small
+// for the main window, which the program would then move).
+QProcessEnvironment offscreen(const ProgramFolder& folder, QSize screen = {1920, 1080})
 {
+    const QString config = folder.file("screens.json");
+    ProgramFolder::write(config, QStringLiteral("{\"screens\": [{\"name\": \"Screen\", \"x\": 0, \"y\": 0, "
+                                                "\"width\": %1, \"height\": %2}]}")
+                                     .arg(screen.width())
+                                     .arg(screen.height())
+                                     .toUtf8());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
     return env;
+}
+
+// Starts the program, lets it run until its copies are in use, and ends it with SIGTERM.
+void runUntilTerminated(const QString& program, const ProgramFolder& folder, QSize screen = {1920, 1080})
+{
+    QProcess process;
+    process.setProcessEnvironment(offscreen(folder, screen));
+    process.start(program, {});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    ASSERT_TRUE(waitFor(folder.file("Data/session.running"), 20000))
+        << process.readAllStandardError().toStdString();
+    QThread::msleep(300);
+    process.terminate(); // SIGTERM
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 } // namespace
@@ -60,17 +85,7 @@ TEST(Executable, SigtermEndsTheRunAndRewritesTheStorageFiles)
     const ino_t accountInode = inode(folder.storage(Role::Account));
     const ino_t settingsInode = inode(folder.storage(Role::Settings));
 
-    QProcess process;
-    process.setProcessEnvironment(offscreen());
-    process.start(program, {});
-    ASSERT_TRUE(process.waitForStarted(10000));
-    ASSERT_TRUE(waitFor(folder.file("Data/session.running"), 20000))
-        << process.readAllStandardError().toStdString();
-    QThread::msleep(300);
-    process.terminate(); // SIGTERM
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    runUntilTerminated(program, folder);
 
     EXPECT_FALSE(QFileInfo::exists(folder.data()));
     EXPECT_NE(inode(folder.storage(Role::Account)), accountInode) << "cc.dll was not rewritten";
@@ -82,14 +97,26 @@ TEST(Executable, SigtermEndsTheRunAndRewritesTheStorageFiles)
               QByteArray("[WALLET]\r\nHeight=700\r\nLeft=33\r\nTop=44\r\nWidth=991\r\nAL=1\r\n"));
 }
 
+TEST(Executable, AWindowSavedOffEveryScreenComesBackOnTheScreen)
+{
+    ProgramFolder folder;
+    folder.makeDatabases();
+    folder.makeSettings("[WALLET]\r\nHeight=700\r\nLeft=-99999\r\nTop=-99999\r\nWidth=991\r\nAL=1\r\n");
+    const QString program = installProgram(folder);
+    runUntilTerminated(program, folder, {1366, 768});
+    EXPECT_EQ(ProgramFolder::read(folder.decipher(Role::Settings)),
+              QByteArray("[WALLET]\r\nHeight=700\r\nLeft=0\r\nTop=0\r\nWidth=991\r\nAL=1\r\n"));
+}
+
 TEST(Executable, BadPidIsReportedOnStandardErrorBeforeAnythingElse)
 {
     ProgramFolder folder;
     folder.makeDatabases();
     const QString program = installProgram(folder);
+    const QProcessEnvironment environment = offscreen(folder);
     const QStringList before = folder.entries("*");
     QProcess process;
-    process.setProcessEnvironment(offscreen());
+    process.setProcessEnvironment(environment);
     process.start(program, {"-PID", "12x"});
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

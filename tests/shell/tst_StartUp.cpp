@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -102,6 +104,39 @@ TEST_F(StartUp, WithoutSettingsFileWarnsOnceAndStartsFromDefaults)
               QByteArray("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=1\r\n"));
 }
 
+TEST_F(StartUp, AWindowPlacedPartlyOffScreenIsMovedOntoItAndSavedThere)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray settings;
+        QRect opened;
+    };
+    // A 1366 x 768 laptop with a top bar.
+    const QRect laptop(0, 32, 1366, 736);
+    const Case cases[] = {
+        {"a monitor that is gone", "[WALLET]\r\nLeft=-99999\r\nTop=-99999\r\n", {0, 32, 991, 700}},
+        {"the designed place", "[WALLET]\r\nAL=2\r\n", {300, 68, 991, 700}},
+        {"a place on the screen stays", "[WALLET]\r\nLeft=40\r\nTop=60\r\n", {40, 60, 991, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        folder.makeDatabases();
+        folder.makeSettings(c.settings);
+        DialogRecorder dialogs;
+        FakeProgramWindows::Log log;
+        log.screenAreas = {laptop};
+        log.whileRunning = [](FakeProgramWindows& w) { w.mainWindow()->close(); };
+        ASSERT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), 0);
+        EXPECT_EQ(log.geometryWhenPagesCreated, c.opened);
+        const QByteArray saved = ProgramFolder::read(folder.decipher(Role::Settings));
+        EXPECT_TRUE(saved.contains(
+            QStringLiteral("Left=%1\r\nTop=%2\r\n").arg(c.opened.left()).arg(c.opened.top()).toLatin1()))
+            << saved.toStdString();
+    }
+}
+
 TEST_F(StartUp, MissingDatabaseEndsTheProgramBeforeAnyWindow)
 {
     struct Case
@@ -131,6 +166,86 @@ TEST_F(StartUp, MissingDatabaseEndsTheProgramBeforeAnyWindow)
         EXPECT_TRUE(QFileInfo::exists(folder.working(Role::Settings)));
         EXPECT_FALSE(QFileInfo::exists(folder.working(Role::Account)));
     }
+}
+
+TEST_F(StartUp, AStorageFileThatIsNoDatabaseOfThisProgramEndsTheStart)
+{
+    struct Case
+    {
+        const char* name;
+        Role role;
+        QByteArray sql; // the plain database enciphered as the storage file; empty: no database
+        QString problem;
+    };
+    const Case cases[] = {
+        {"foreign bytes as cc.dll", Role::Account, {}, "file is not a database"},
+        {"another database as cc.dll", Role::Account, "create table other(x)",
+         "the table \"conta\" is missing"},
+        {"foreign bytes as classes.dll", Role::Catalogue, {}, "file is not a database"},
+        {"a catalogue without items", Role::Catalogue, "create table Categories(PK integer primary key)",
+         "the table \"Items\" is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        folder.makeDatabases();
+        folder.makeSettings(SavedSettings);
+        const QString plain = folder.file("plain");
+        if (c.sql.isEmpty())
+            ProgramFolder::write(plain, QByteArray(5000, 'z'));
+        else
+            ProgramFolder::exec(plain, c.sql);
+        folder.encipher(plain, c.role);
+        QFile::remove(plain);
+        const QByteArray storageBefore = ProgramFolder::read(folder.storage(c.role));
+        const QString name = shell::StorageSession::storageName(c.role);
+
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            DialogRecorder dialogs;
+            FakeProgramWindows::Log log;
+            log.whileRunning = [](FakeProgramWindows& w) { w.mainWindow()->close(); };
+            EXPECT_EQ(shell::runProgram(folder.path(), {}, fakeWindows(log)), shell::StartFailed);
+            EXPECT_TRUE(log.calls.empty()) << "no window";
+            ASSERT_EQ(dialogs.count(), 1);
+            EXPECT_EQ(dialogs.requests()[0].kind, kit::DialogKind::Warning);
+            EXPECT_EQ(dialogs.requests()[0].caption, "ATTENTION");
+            EXPECT_EQ(
+                dialogs.requests()[0].text,
+                QStringLiteral("The file \"%1\" cannot be used: %2.\n"
+                               "It is damaged or is not a file of this program; it was left as it was.\n"
+                               "The program will close.")
+                    .arg(name, c.problem));
+            EXPECT_EQ(ProgramFolder::read(folder.storage(c.role)), storageBefore);
+            // Not taken for a crash the next time: nothing backed up or put aside.
+            EXPECT_FALSE(QFileInfo::exists(folder.file("Data/session.running")));
+            EXPECT_FALSE(QFileInfo::exists(folder.working(c.role)));
+            EXPECT_TRUE(folder.entries("*.bak-*").isEmpty());
+            EXPECT_TRUE(folder.entries("*.damaged-*").isEmpty());
+        }
+    }
+}
+
+TEST_F(StartUp, AForeignStorageFileAfterACrashAddsNoCopiesAtTheNextStarts)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    QDir().mkpath(m_folder.data());
+    QFile::copy(m_folder.decipher(Role::Account), m_folder.working(Role::Account));
+    ProgramFolder::exec(m_folder.working(Role::Account),
+                        "insert into conta(descricao) values ('crashed run')");
+    ProgramFolder::write(m_folder.file("Data/session.running"), "");
+    ProgramFolder::write(m_folder.storage(Role::Catalogue), QByteArray(3000, 'q'));
+    closeWhileRunning();
+
+    EXPECT_EQ(run(), shell::StartFailed);
+    const QStringList afterFirst = m_folder.entries("*");
+    EXPECT_EQ(run(), shell::StartFailed);
+    EXPECT_EQ(m_folder.entries("*"), afterFirst);
+    EXPECT_EQ(ProgramFolder::query(m_folder.working(Role::Account), "select descricao from conta"),
+              "Saldo inicial,crashed run")
+        << "the crashed run's work waits in Data";
+    EXPECT_TRUE(QFileInfo::exists(m_folder.file("Data/session.running")));
 }
 
 TEST_F(StartUp, TerminationSignalsRunTheExitSequenceWithoutAQuestion)
@@ -180,7 +295,7 @@ TEST_F(StartUp, FailedSettingsWriteStillWritesTheDatabasesBack)
         QDir().mkpath(m_folder.working(Role::Settings));
         ProgramFolder::exec(m_folder.working(Role::Account), "insert into conta(descricao) values ('kept')");
     });
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), shell::ExitFailed) << "an exit that reported an error is no clean exit";
     ASSERT_EQ(m_dialogs.count(), 1);
     EXPECT_EQ(m_dialogs.requests()[0].kind, kit::DialogKind::Error);
     EXPECT_EQ(m_dialogs.requests()[0].text, "Unable to write to " + m_folder.working(Role::Settings));
@@ -188,6 +303,45 @@ TEST_F(StartUp, FailedSettingsWriteStillWritesTheDatabasesBack)
     EXPECT_EQ(ProgramFolder::query(m_folder.decipher(Role::Account), "select count(*) from conta"), "2");
     EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Settings)), settingsBefore);
     EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
+}
+
+TEST_F(StartUp, AFullDiskAtExitNamesTheCause)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    const QByteArray accountBefore = ProgramFolder::read(m_folder.storage(Role::Account));
+    // A limit on file size fails a write as a full disk does, part-way through a block and one
+    // file at a time: the account copy grows past it, the settings and the catalogue stay below.
+    constexpr rlim_t Limit = 20000;
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    struct sigaction ignore
+    {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &previous);
+    closeWhileRunning([&](FakeProgramWindows&) {
+        ProgramFolder::exec(m_folder.working(Role::Account),
+                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6)"
+                            "  INSERT INTO conta(descricao) SELECT printf('%.3000c', 'x') FROM n;");
+        ASSERT_GT(QFileInfo(m_folder.working(Role::Account)).size(), qint64(Limit));
+        const rlimit small{Limit, before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    const int exitCode = run();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::sigaction(SIGXFSZ, &previous, nullptr);
+
+    EXPECT_EQ(exitCode, shell::ExitFailed);
+    ASSERT_EQ(m_dialogs.count(), 1);
+    const QString told = m_dialogs.requests()[0].text;
+    EXPECT_TRUE(told.startsWith("Cannot write \"" + m_folder.storage(Role::Account) + ".") &&
+                told.endsWith(".tmp\": " + QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << told.toStdString();
+    EXPECT_EQ(ProgramFolder::read(m_folder.storage(Role::Account)), accountBefore);
+    EXPECT_TRUE(m_folder.entries("*.tmp").isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(m_folder.file("Data/session.running")))
+        << "the work waits for the next start";
 }
 
 TEST_F(StartUp, DamagedCopyAtExitNeverReplacesItsStorageFile)
@@ -199,7 +353,7 @@ TEST_F(StartUp, DamagedCopyAtExitNeverReplacesItsStorageFile)
         ProgramFolder::write(m_folder.working(Role::Account), QByteArray(4096, 'x'));
         ProgramFolder::exec(m_folder.working(Role::Catalogue), "insert into Categories values (2, 'Casa')");
     });
-    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(run(), shell::ExitFailed);
     ASSERT_EQ(m_dialogs.count(), 1);
     EXPECT_TRUE(m_dialogs.requests()[0].text.contains("cc.mdb"))
         << m_dialogs.requests()[0].text.toStdString();
@@ -266,6 +420,27 @@ TEST_F(StartUp, RestartedInstanceWaitsForTheOldOneThenTakesOver)
     reaper.join();
     ::close(ready[0]);
     ::close(ready[1]);
+}
+
+TEST_F(StartUp, PidOfAnotherProgramIsNotWaitedFor)
+{
+    // A reused process id: the old instance is gone and the id now names something else.
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::execlp("sleep", "sleep", "20", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::usleep(200 * 1000);
+    closeWhileRunning();
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(run({"/pid:" + QString::number(other)}), 0);
+    EXPECT_LT(timer.elapsed(), 10000) << "waited for a process that is no instance of the program";
+    EXPECT_EQ(m_log.calls.front(), "createDataModule");
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
 }
 
 TEST(VisualStyle, CarriesTabletLightAndNamesAMissingStyle)

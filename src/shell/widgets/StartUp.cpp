@@ -5,15 +5,19 @@
 #include "shell/CommandLine.h"
 #include "shell/InstanceLock.h"
 #include "shell/ProcessWaiter.h"
+#include "shell/ProgramInstance.h"
 #include "shell/Settings.h"
 #include "shell/SignalWatcher.h"
 #include "shell/StorageSession.h"
+#include "shell/WindowPlacement.h"
 #include "shell/widgets/CorvantaWindows.h"
 #include "shell/widgets/MainWindowGuard.h"
 #include "shell/widgets/VisualStyle.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QScreen>
 #include <QWidget>
 #include <cstdio>
 #include <optional>
@@ -27,6 +31,11 @@ const QString SettingsMissing = QStringLiteral("File \"wallet.ini\" was not foun
                                                "The default settings will be used.\n"
                                                "The file will be created when you close the program.\n"
                                                "Please, do not change neither delete the file!");
+// wallet.ini is gone but a settings copy from the last run is in Data: that copy is read.
+const QString SettingsKept = QStringLiteral("File \"wallet.ini\" was not found on computer.\n"
+                                            "The settings kept from the last run will be used.\n"
+                                            "The file will be created when you close the program.\n"
+                                            "Please do not change or delete the file.");
 const QString DatabaseMissing = QStringLiteral("The file \"%1\" was not found.\nThe program will close.");
 const QString AlreadyRunningText =
     QStringLiteral("Corvanta is already running from the folder \"%1\".\n"
@@ -55,8 +64,10 @@ private:
     void applyApplicationLook();
     void createWindows();
     void formCreate();
+    void keepOnScreen();
+    QList<QRect> screenAreas() const;
     void runEventLoop();
-    void formDestroy();
+    bool formDestroy();
     void report(const QString& text);
     void terminate();
 
@@ -88,17 +99,21 @@ int Run::execute(const CommandLine& commandLine)
     } catch (const std::exception& e) {
         printError(QString::fromStdString(e.what()));
     }
-    if (m_mainWindowExists)
-        formDestroy();
+    const bool exitedCleanly = !m_mainWindowExists || formDestroy();
     m_guard.reset();
     m_windows.reset();
-    return 0;
+    return exitedCleanly ? 0 : ExitFailed;
 }
 
 bool Run::takeOverFolder(const CommandLine& commandLine)
 {
-    if (commandLine.pid())
-        ProcessWaiter::waitForEnd(*commandLine.pid());
+    if (const auto pid = commandLine.pid()) {
+        if (ProgramInstance::isThisProgram(*pid))
+            ProcessWaiter::waitForEnd(*pid);
+        else if (QFileInfo::exists(QStringLiteral("/proc/%1").arg(*pid)))
+            printError(QStringLiteral("Process %1 is not an instance of this program; not waiting for it.")
+                           .arg(*pid));
+    }
     m_lock.emplace(m_programFolder);
     switch (m_lock->tryAcquire()) {
     case InstanceLock::Result::Acquired:
@@ -122,22 +137,33 @@ bool Run::openStorage()
     try {
         m_session.prepareWorkingFolder();
         if (!m_session.openSettings())
-            kit::Dialogs::warning(nullptr, Attention, SettingsMissing);
+            kit::Dialogs::warning(nullptr, Attention,
+                                  QFileInfo(m_session.workingPath(StorageSession::Role::Settings)).isFile()
+                                      ? SettingsKept
+                                      : SettingsMissing);
         if (const auto missing = m_session.missingDatabase()) {
             kit::Dialogs::warning(nullptr, Attention,
                                   DatabaseMissing.arg(StorageSession::storageName(*missing)));
             return false;
         }
         m_session.openDatabases();
+    } catch (const StorageProblem& e) {
+        const QString text = QString::fromStdString(e.what());
+        printError(text);
+        kit::Dialogs::warning(nullptr, Attention, text);
+        return false;
     } catch (const kit::FileError& e) {
         const QString text = QString::fromStdString(e.what());
         printError(text);
         kit::Dialogs::standardError(nullptr, text);
         return false;
     }
-    if (!m_session.recoveryReport().isEmpty())
-        kit::Dialogs::warning(nullptr, Attention,
-                              InterruptedRunText.arg(m_session.recoveryReport().join('\n')));
+    if (!m_session.recoveryReport().isEmpty()) {
+        // Also where a terminal or a script sees it while the box waits for OK.
+        const QString text = InterruptedRunText.arg(m_session.recoveryReport().join('\n'));
+        printError(text);
+        kit::Dialogs::warning(nullptr, Attention, text);
+    }
     return true;
 }
 
@@ -164,6 +190,28 @@ void Run::createWindows()
 void Run::formCreate()
 {
     LoadSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
+    keepOnScreen();
+}
+
+void Run::keepOnScreen()
+{
+    SettingsTarget& target = m_windows->settingsTarget();
+    QRect geometry = target.windowGeometry();
+    const QPoint place = WindowPlacement::onScreen(geometry, screenAreas());
+    if (place == geometry.topLeft())
+        return;
+    geometry.moveTopLeft(place);
+    target.setWindowGeometry(geometry);
+}
+
+QList<QRect> Run::screenAreas() const
+{
+    if (m_options.screenAreas)
+        return m_options.screenAreas();
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
 }
 
 void Run::runEventLoop()
@@ -180,25 +228,30 @@ void Run::runEventLoop()
     m_windows->mainWindow()->hide();
 }
 
-void Run::formDestroy()
+// False when any step reported an error.
+bool Run::formDestroy()
 {
     m_windows->destroyPages();
+    bool clean = true;
     try {
         SaveSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
     } catch (const SettingsError& e) {
         // The data still have to be written back: a settings file is not worth the accounts.
         report(QString::fromStdString(e.what()));
+        clean = false;
     }
     try {
         m_windows->closeConnections();
     } catch (const std::exception& e) {
         report(QString::fromStdString(e.what()));
+        clean = false;
     }
     const QStringList errors = m_session.writeBack();
     for (const QString& error : errors)
         report(error);
     if (errors.isEmpty())
         m_session.removeWorkingFolder();
+    return clean && errors.isEmpty();
 }
 
 void Run::terminate()
