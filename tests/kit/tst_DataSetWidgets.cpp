@@ -157,7 +157,7 @@ TEST_F(DataSetWidgetsTest, TypingIntoABoundEditorStartsAnEditThroughTheGuard)
     income.bind(&m_query, QStringLiteral("receita"));
     EXPECT_EQ(description.text(), QStringLiteral("Salário"));
     EXPECT_EQ(description.maxLength(), 100);
-    EXPECT_EQ(income.text(), Currency::fromWhole(1500).toPlainString());
+    EXPECT_EQ(income.text(), Currency::fromWhole(1500).toEditString(QLocale::c()));
 
     description.selectAll();
     QTest::keySequence(&description, QKeySequence::Copy);

@@ -170,6 +170,36 @@ QVariant DataColumn::variantAt(int row) const
     return {};
 }
 
+QVariantList DataColumn::extremes(const std::vector<int>& rows) const
+{
+    const auto less = [this](int a, int b) {
+        return m_kind == Kind::Float ? doubleAt(a) < doubleAt(b) : intAt(a) < intAt(b);
+    };
+    int lowest = -1, highest = -1, dateOnly = -1, withTime = -1, longest = -1;
+    for (int row : rows) {
+        if (isNull(row))
+            continue;
+        if (m_kind == Kind::Text) {
+            const auto r = static_cast<std::size_t>(row);
+            if (longest < 0 || m_lengths[r] > m_lengths[static_cast<std::size_t>(longest)])
+                longest = row;
+        } else if (m_kind == Kind::Date) {
+            ((intAt(row) & TimeMask) ? withTime : dateOnly) = row;
+        } else {
+            if (lowest < 0 || less(row, lowest))
+                lowest = row;
+            if (highest < 0 || less(highest, row))
+                highest = row;
+        }
+    }
+    QVariantList values;
+    for (int row : {lowest, highest, dateOnly, withTime, longest}) {
+        if (row >= 0)
+            values << variantAt(row);
+    }
+    return values;
+}
+
 void DataColumn::set(int row, const QVariant& value)
 {
     const auto r = static_cast<std::size_t>(row);

@@ -38,6 +38,11 @@ public:
     bool textEquals(int row, const QByteArray& utf8) const;
     QVariant variantAt(int row) const;
 
+    // A few values of the given rows that between them bound how wide their texts get: the
+    // lowest and highest number, a date without and one with a time of day, the longest text.
+    // Reads the stored form of each row, so a million rows cost a few milliseconds.
+    QVariantList extremes(const std::vector<int>& rows) const;
+
     // Replaces a row's value with a value already converted to the column's kind.
     void set(int row, const QVariant& value);
 
