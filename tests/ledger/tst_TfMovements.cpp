@@ -598,6 +598,9 @@ TEST(TfMovements, GridColumnsAndSearchStripFitTheirTextsInEveryLanguage)
                                   "values ('2024-03-01', %1, %2, 'x', 10000, 0)")
                        .arg(rubric.category)
                        .arg(rubric.key));
+        // Two times of day: some short formats drop leading zeros ("2/1/2024 9:05:00").
+        f.exec(QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, saldo) values "
+                              "('2024-01-02 09:05:00', 1, 1, 'y', 0)"));
         f.exec(
             QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, receita, saldo) values "
                            "('2024-12-28 23:58:58', 10, 46, '%1', 9876543210, -12345678900)")

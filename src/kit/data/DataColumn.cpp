@@ -193,10 +193,17 @@ QVariantList DataColumn::extremes(const std::vector<int>& rows) const
         }
     }
     QVariantList values;
-    for (int row : {lowest, highest, dateOnly, withTime, longest}) {
+    for (int row : {lowest, highest, longest}) {
         if (row >= 0)
             values << variantAt(row);
     }
+    // Short formats drop leading zeros ("2/1/2025 9:05:00"): a day, month and hour of two
+    // digits make the widest text of a date.
+    const auto widest = [this](int row) { return QDate(decodeDate(intAt(row)).toDate().year(), 12, 28); };
+    if (dateOnly >= 0)
+        values << widest(dateOnly);
+    if (withTime >= 0)
+        values << QDateTime(widest(withTime), QTime(23, 58, 58));
     return values;
 }
 
