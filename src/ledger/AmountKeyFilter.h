@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
 #include <QStringView>
 
 namespace ledger {
 
-// Which typed characters an amount editor takes: digits, Backspace, Tab and one decimal
-// separator. Both the point and the comma are taken as the separator (the amount reading
-// accepts either), but only one of them in a whole amount: a user with a decimal comma who
-// types 12,50 must get twelve and a half, never 1250.
+// Which typed characters an amount editor takes: digits, Backspace and Tab always; a decimal or
+// group separator (the point, the comma, and the locale's own, a blank where the locale groups
+// with one) only where the text can still become an amount. So a user with a decimal comma who
+// types 12,50 gets twelve and a half, a German one may type 1.000,50, and a second decimal
+// separator ("12.5.") is refused.
 class AmountKeyFilter
 {
 public:
@@ -16,10 +18,12 @@ public:
     static constexpr QChar Tab = QChar(0x09);
 
     // `remainingText` is the editor's text without the part the key would replace (the
-    // selection), so typing over a selected separator may bring a new one.
-    static bool accepts(QStringView remainingText, QChar key);
+    // selection), and `cursor` where the key goes in it, so typing over a selected separator
+    // may bring a new one.
+    static bool accepts(QStringView remainingText, qsizetype cursor, QChar key,
+                        const QLocale& locale = QLocale());
 
-    static bool isSeparator(QChar c) { return c == u'.' || c == u','; }
+    static bool isSeparator(QChar key, const QLocale& locale);
 };
 
 } // namespace ledger

@@ -1,14 +1,10 @@
 #include "ledger/TotalsWalk.h"
 
 #include "kit/data/DataSet.h"
-#include "kit/data/Database.h"
-#include "kit/data/DatabaseError.h"
-#include "ledger/LedgerQueries.h"
 #include "kit/walk/WalkProgress.h"
+#include "ledger/LedgerQueries.h"
 
 #include <algorithm>
-#include <memory>
-#include <sqlite3.h>
 
 namespace ledger {
 
@@ -25,10 +21,7 @@ TotalsWalk::Result TotalsWalk::run()
     try {
         if (m_hooks.walking)
             m_hooks.walking(std::max(1, result.count));
-        if (holdsWholeAccount())
-            sumLoadedRows(result);
-        else
-            sumStoredRows(result);
+        sumLoadedRows(result);
     } catch (...) {
         if (m_hooks.finished)
             m_hooks.finished();
@@ -47,14 +40,6 @@ TotalsWalk::Result TotalsWalk::run()
     return result;
 }
 
-// A list loaded with one of the account's two orders holds every movement as stored (pending
-// changes were just written), so its rows can be summed without reading the store again.
-bool TotalsWalk::holdsWholeAccount() const
-{
-    const QStringList statement = m_query.sql();
-    return statement == LedgerQueries::display() || statement == LedgerQueries::chronological();
-}
-
 void TotalsWalk::add(Result& result, kit::Currency in, kit::Currency out)
 {
     const kit::Currency zero;
@@ -64,6 +49,8 @@ void TotalsWalk::add(Result& result, kit::Currency in, kit::Currency out)
         result.expense += out;
 }
 
+// The rows counted are the rows summed: after a search, the movements found. Pending changes
+// were written before, so the loaded rows hold what the store holds.
 void TotalsWalk::sumLoadedRows(Result& result)
 {
     const int receita = m_query.fieldIndex(QStringLiteral("receita"));
@@ -74,24 +61,6 @@ void TotalsWalk::sumLoadedRows(Result& result)
             m_query.valueAt(row, despesa).value<kit::Currency>());
         progress.step();
     }
-    progress.show();
-}
-
-// After a search the list holds only some movements, but the sums are those of the account.
-void TotalsWalk::sumStoredRows(Result& result)
-{
-    kit::Database& database = *m_query.database();
-    sqlite3_stmt* read = database.prepare(QStringLiteral("select receita, despesa from conta"));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(read, sqlite3_finalize);
-    kit::WalkProgress progress(m_hooks, std::max(1, result.count), m_serviceIntervalMs);
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(read)) == SQLITE_ROW) {
-        add(result, kit::Currency::fromUnits(sqlite3_column_int64(read, 0)),
-            kit::Currency::fromUnits(sqlite3_column_int64(read, 1)));
-        progress.step();
-    }
-    if (rc != SQLITE_DONE)
-        throw kit::DatabaseError(database.lastError().toStdString());
     progress.show();
 }
 

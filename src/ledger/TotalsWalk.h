@@ -9,10 +9,10 @@ class DataSet;
 
 namespace ledger {
 
-// Sums the incomes and expenses of the whole account, whatever the list showed before: the
-// count is that of the list as loaded (a search's rows), the sums those of every movement.
-// Only positive amounts add; the stored balances are not read. Afterwards the list shows the
-// whole account newest first.
+// Counts and sums the incomes and expenses of the list as loaded: the whole account, or the
+// movements a search found (a box that counted three movements beside the income of every
+// movement would read as the income of those three). Only positive amounts add; the stored
+// balances are not read. Afterwards the list shows the whole account newest first.
 class TotalsWalk
 {
 public:
@@ -34,10 +34,8 @@ public:
     Result run();
 
 private:
-    bool holdsWholeAccount() const;
     static void add(Result& result, kit::Currency in, kit::Currency out);
     void sumLoadedRows(Result& result);
-    void sumStoredRows(Result& result);
 
     kit::DataSet& m_query;
     kit::WalkHooks m_hooks;

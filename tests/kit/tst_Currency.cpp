@@ -24,11 +24,28 @@ struct ParseCase
 TEST(Currency, ParseAmountReadsCommaThenPoint)
 {
     const ParseCase cases[] = {
-        {"12", 120000},       {"12,5", 125000},    {"12.5", 125000},      {"0.0", 0},
-        {"0", 0},             {"-3,25", -32500},   {"0.00005", 1},        {"0,00004", 0},
-        {"1.234,56", {}},     {"1,234.56", {}},    {"", {}},              {"12,5,0", {}},
-        {"abc", {}},          {" 12", {}},         {"1e3", {}},           {".5", 5000},
-        {"99999999999999", 999999999999990000},    {"9999999999999999", {}},
+        {"12", 120000},
+        {"12,5", 125000},
+        {"12.5", 125000},
+        {"0.0", 0},
+        {"0", 0},
+        {"-3,25", -32500},
+        {"0.00005", 1},
+        {"0,00004", 0},
+        {"0.000049", 0},
+        {"0,000051", 1},
+        {"-0.00005", -1},
+        {"1,99999", 20000},
+        {"1.234,56", {}},
+        {"1,234.56", {}},
+        {"", {}},
+        {"12,5,0", {}},
+        {"abc", {}},
+        {" 12", {}},
+        {"1e3", {}},
+        {".5", 5000},
+        {"99999999999999", 999999999999990000},
+        {"9999999999999999", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -71,6 +88,80 @@ TEST(Currency, FormatPortugueseKeepsSymbolAfterAmount)
 {
     const QString text = Currency::fromUnits(12345678900).format(QLocale(QStringLiteral("pt_PT")));
     EXPECT_EQ(text, QStringLiteral("1\u00a0234\u00a0567,89\u00a0€"));
+}
+
+// A table over the regional formats the program meets most: an amount typed in the user's
+// format reads as that format, group separators included, and ParseAmount's readings still
+// apply when it does not.
+TEST(Currency, ReadTypedAmountTriesTheRegionalFormatFirst)
+{
+    struct Case
+    {
+        const char* locale;
+        const char* text;
+        std::optional<std::int64_t> units;
+    };
+    const Case cases[] = {
+        {"pt_PT", "1600,00", 16000000},
+        {"pt_PT", "1 600,5", 16005000},
+        {"pt_PT", "1\u00a0600", 16000000},
+        {"pt_PT", "1600.00", 16000000},
+        {"pt_PT", "1.000", 10000},
+        {"pt_PT", "1 60,00", {}},
+        {"pt_PT", "-1 000,5", -10005000},
+        {"en_US", "1,000", 10000000},
+        {"en_US", "1,000.50", 10005000},
+        {"en_US", "12,50", 125000},
+        {"en_US", "1.000", 10000},
+        {"en_US", "1,000,50", {}},
+        {"en_US", "1,00,000", {}},
+        {"de_DE", "1.000", 10000000},
+        {"de_DE", "1.000,25", 10002500},
+        {"de_DE", "1.234.567,89", 12345678900},
+        {"de_DE", "12.5", 125000},
+        {"de_DE", "1.00", 10000},
+        {"de_DE", "1.000.5", {}},
+        {"de_DE", "1000.000", 10000000},
+        {"de_DE", ".5", 5000},
+        {"de_DE", "", {}},
+        {"de_DE", ".", {}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        const auto read = kit::ReadTypedAmount(text, QLocale(QString::fromUtf8(c.locale)));
+        ASSERT_EQ(read.has_value(), c.units.has_value());
+        if (read) {
+            EXPECT_EQ(read->units(), *c.units);
+        }
+    }
+}
+
+TEST(Currency, EditTextReadsBackToTheSameAmount)
+{
+    struct Case
+    {
+        const char* locale;
+        std::int64_t units;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"pt_PT", 16000000, "1600,00"},
+        {"en_US", 16000000, "1600.00"},
+        {"de_DE", 16000000, "1600,00"},
+        {"de_DE", 10000, "1,00"},
+        {"en_US", 1, "0.0001"},
+        {"de_DE", -125000, "-12,50"},
+        {"pt_PT", 12345678900, "1234567,89"},
+        {"en_US", 123456789, "12345.6789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        const QLocale locale(QString::fromUtf8(c.locale));
+        const QString text = Currency::fromUnits(c.units).toEditString(locale);
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_EQ(kit::ReadTypedAmount(text, locale), Currency::fromUnits(c.units));
+    }
 }
 
 TEST(Currency, PlainStringForEditors)

@@ -284,6 +284,17 @@ TEST_F(DataSetTest, InsertReadsBackKeyAndDefaultsAndRemoveDeletes)
     EXPECT_EQ(stored(5, QStringLiteral("descricao")).toString(), QStringLiteral("Farmácia"));
     EXPECT_EQ(stored(5, QStringLiteral("data")), QVariant(QDate(2024, 5, 1)));
 
+    // The movement that was at row 1 is now below the new one: editing it writes it, not the row
+    // that held its old position.
+    query->moveTo(2);
+    ASSERT_EQ(query->value(QStringLiteral("ID")).toInt(), 3);
+    query->edit();
+    query->setValue(QStringLiteral("descricao"), QStringLiteral("O'Brien 60% off"));
+    query->post();
+    EXPECT_EQ(stored(3, QStringLiteral("descricao")).toString(), QStringLiteral("O'Brien 60% off"));
+    EXPECT_EQ(stored(2, QStringLiteral("descricao")).toString(), QStringLiteral("Consulta"));
+    query->moveTo(1);
+
     query->insert();
     query->cancel();
     EXPECT_EQ(query->recordCount(), 5);

@@ -68,9 +68,9 @@ TEST(DisplayFormat, DatesKeepTheCenturyAndShowTimeOnlyWhenStored)
         const char* date;
         const char* dateTime;
     } cases[] = {
-        {"C", "05/03/2024", "05/03/2024 10:30:00"},
-        {"pt_PT", "05/03/2024", "05/03/2024 10:30:00"},
-        {"de_DE", "05.03.2024", "05.03.2024 10:30:00"},
+        {"C", "05/03/2024", "05/03/2024 10:30:00"},     {"pt_PT", "05/03/2024", "05/03/2024 10:30:00"},
+        {"de_DE", "05.03.2024", "05.03.2024 10:30:00"}, {"es_ES", "5/3/2024", "5/3/2024 10:30:00"},
+        {"en_US", "3/5/2024", "3/5/2024 10:30:00 AM"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -79,7 +79,7 @@ TEST(DisplayFormat, DatesKeepTheCenturyAndShowTimeOnlyWhenStored)
                   QString::fromLatin1(c.date));
         EXPECT_EQ(kit::DisplayFormat::text(QDateTime(QDate(2024, 3, 5), QTime(10, 30)),
                                            DataSet::FieldType::Date, locale),
-                  QString::fromLatin1(c.dateTime));
+                  QString::fromUtf8(c.dateTime));
     }
     EXPECT_EQ(kit::DisplayFormat::text(QVariant(), DataSet::FieldType::Currency), QString());
 }
@@ -157,7 +157,7 @@ TEST_F(DataSetWidgetsTest, TypingIntoABoundEditorStartsAnEditThroughTheGuard)
     income.bind(&m_query, QStringLiteral("receita"));
     EXPECT_EQ(description.text(), QStringLiteral("Salário"));
     EXPECT_EQ(description.maxLength(), 100);
-    EXPECT_EQ(income.text(), Currency::fromWhole(1500).toPlainString());
+    EXPECT_EQ(income.text(), Currency::fromWhole(1500).toEditString(QLocale::c()));
 
     description.selectAll();
     QTest::keySequence(&description, QKeySequence::Copy);

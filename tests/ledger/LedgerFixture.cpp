@@ -1,5 +1,6 @@
 #include "ledger/LedgerFixture.h"
 
+#include "ledger/InterfaceLanguage.h"
 #include "ledger/LedgerQueries.h"
 #include "store/Schema.h"
 #include "store/StorageSeed.h"
@@ -36,11 +37,18 @@ kit::Currency LedgerFixture::money(const char* text)
 
 LedgerFixture::LedgerFixture() : m_path(m_folder.file(QStringLiteral("Data/cc.mdb")))
 {
-    createFiles();
+    createFiles(std::nullopt);
     m_module = std::make_unique<TDtMod>(m_folder.path());
 }
 
-void LedgerFixture::createFiles()
+LedgerFixture::LedgerFixture(kit::Language catalogueLanguage)
+    : m_path(m_folder.file(QStringLiteral("Data/cc.mdb")))
+{
+    createFiles(catalogueLanguage);
+    m_module = std::make_unique<TDtMod>(m_folder.path());
+}
+
+void LedgerFixture::createFiles(std::optional<kit::Language> catalogueLanguage)
 {
     QDir(m_folder.path()).mkpath(QStringLiteral("Data"));
     store::StorageSeed::createDatabase(m_path, [](sqlite3* db) {
@@ -50,6 +58,11 @@ void LedgerFixture::createFiles()
             QStringLiteral("create trigger refuse_boom before insert on conta when new.descricao = 'boom' "
                            "begin select raise(abort, 'the store refused the movement'); end;"));
     });
+    if (catalogueLanguage) {
+        InterfaceLanguage::createCatalogue(m_folder.file(QStringLiteral("Data/classes.mdb")),
+                                           *catalogueLanguage);
+        return;
+    }
     store::StorageSeed::createDatabase(m_folder.file(QStringLiteral("Data/classes.mdb")), [](sqlite3* db) {
         store::Schema::createCatalogue(db);
         run(db,

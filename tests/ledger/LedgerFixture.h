@@ -2,6 +2,7 @@
 
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
+#include "kit/language/Language.h"
 #include "kit/money/Currency.h"
 #include "store/TDtMod.h"
 #include "support/TempFolder.h"
@@ -14,11 +15,13 @@
 // The program's data module over a small account and catalogue of the program's own schema,
 // so the pages' statements go through the Jet dialect and the start-record guard refuses ID 1.
 // The account starts empty: the first movement a test adds is the start record. The
-// catalogue holds three categories with six rubrics, among them "Gas" and "Gas natural".
+// catalogue holds three categories with six rubrics, among them "Gas" and "Gas natural", or,
+// when a language is given, the whole catalogue as a change to that language writes it.
 class LedgerFixture
 {
 public:
     LedgerFixture();
+    explicit LedgerFixture(kit::Language catalogueLanguage);
 
     TDtMod& module() { return *m_module; }
     kit::Database& db() { return *m_module->ADOConConta; }
@@ -44,7 +47,7 @@ public:
     static kit::Currency money(const char* text);
 
 private:
-    void createFiles();
+    void createFiles(std::optional<kit::Language> catalogueLanguage);
 
     TempFolder m_folder;
     QString m_path;

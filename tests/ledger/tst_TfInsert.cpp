@@ -117,7 +117,7 @@ TEST(TfInsert, BadAmountsAndRefusedRowsStoreNothing)
     const Case cases[] = {
         {"", "x", "'' não é um montante válido."},
         {"1.2.3", "x", "'1.2.3' não é um montante válido."},
-        {"1,000.50", "x", "'1,000.50' não é um montante válido."},
+        {"1,000,50", "x", "'1,000,50' não é um montante válido."},
         {"5", "boom", "the store refused the movement"},
     };
     for (const Case& c : cases) {
@@ -181,4 +181,57 @@ TEST(TfInsert, DateEditorShowsTheRegionalFormatWithTheCentury)
         EXPECT_EQ(date->date(), QDate::currentDate());
     }
     QLocale::setDefault(before);
+}
+
+// A user who types the names and amounts instead of picking from the lists: a name typed in
+// full and confirmed with Enter is chosen as a click chooses it, and the amounts are read in
+// the regional format first.
+TEST(TfInsert, KeyboardAloneEntersAMovement)
+{
+    struct Case
+    {
+        QLocale locale;
+        const char* receita;
+        const char* despesa;
+        std::int64_t storedReceita;
+        std::int64_t storedDespesa;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Portugal), "1 000,5", "12.5", 10005000, 125000},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1,000.5", "12,5", 10005000, 125000},
+        {QLocale(QLocale::German, QLocale::Germany), "1.000", "0,25", 10000000, 2500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        DialogFixture d;
+        QApplication::setActiveWindow(d.dialog.get());
+        auto type = [&](QWidget* into, const QString& text, Qt::Key then) {
+            into->setFocus();
+            if (auto* line = qobject_cast<QLineEdit*>(into))
+                line->selectAll();
+            QTest::keyClicks(into, text);
+            QTest::keyClick(into, then);
+        };
+        type(d.categoria(), QStringLiteral("Lazer"), Qt::Key_Return);
+        EXPECT_EQ(d.dialog->iCat, 3);
+        ASSERT_EQ(d.rubrica()->count(), 2);
+        EXPECT_FALSE(d.save()->isEnabled());
+        type(d.rubrica(), QStringLiteral("Gastronomia"), Qt::Key_Return);
+        EXPECT_EQ(d.dialog->iRub, 4);
+        EXPECT_TRUE(d.save()->isEnabled());
+        type(d.child<QLineEdit>("edtDescricao"), QStringLiteral("Jantar"), Qt::Key_Tab);
+        type(d.child<QLineEdit>("edtReceita"), QString::fromUtf8(c.receita), Qt::Key_Tab);
+        type(d.child<QLineEdit>("edtDespesa"), QString::fromUtf8(c.despesa), Qt::Key_Tab);
+        DialogRecorder boxes;
+        QTest::mouseClick(d.save(), Qt::LeftButton);
+        EXPECT_EQ(boxes.count(), 0);
+        EXPECT_EQ(
+            d.f.rowCount(QStringLiteral("where descricao = 'Jantar' and iCategoria = 3 and iRubrica = 4 "
+                                        "and receita = %1 and despesa = %2")
+                             .arg(c.storedReceita)
+                             .arg(c.storedDespesa)),
+            1);
+    }
+    QLocale::setDefault(QLocale::system());
 }

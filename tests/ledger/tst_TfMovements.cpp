@@ -1,13 +1,17 @@
 #include "kit/language/LanguageDispatcher.h"
+#include "ledger/InterfaceLanguage.h"
 #include "ledger/LedgerFixture.h"
 #include "ledger/LedgerMessages.h"
 #include "ledger/widgets/DesktopAlert.h"
 #include "ledger/widgets/TfMovements.h"
 #include "support/DialogRecorder.h"
+#include "support/RealStyle.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -16,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using ledger::TfMovements;
@@ -50,6 +55,21 @@ struct PageFixture
     QString lastBox() const { return boxes->count() ? boxes->requests().back().text : QString(); }
 };
 
+// Pixels drawn in the red of a negative balance.
+int redPixels(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 180 && colour.green() < 90 && colour.blue() < 90)
+                ++count;
+        }
+    }
+    return count;
+}
+
 // A small account whose balances follow the amounts: 100, 90, 95.
 void addThree(LedgerFixture& f)
 {
@@ -80,18 +100,26 @@ TEST(TfMovements, FirstShowingLoadsNewestFirstWithTheCurrentBalance)
     EXPECT_EQ(p.page->statusText(TfMovements::Panel::CapsLock), QStringLiteral("CAPS"));
 }
 
-TEST(TfMovements, NegativeBalanceTurnsTheLabelRedAndWarns)
+// Drawn under the program's own style sheet, whose text colour would win over a palette.
+TEST(TfMovements, NegativeBalanceIsDrawnRedAndWarns)
 {
-    PageFixture p;
-    p.f.add("1900-01-01", "", "", "0");
-    p.f.add("2024-01-01", "", "10.5", "-10.5");
-    p.open();
-    auto* label = p.child<QLabel>("JvlblSaldoActual");
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    ASSERT_EQ(p.boxes->count(), 1);
-    EXPECT_EQ(p.boxes->requests()[0].kind, kit::DialogKind::Information);
-    EXPECT_EQ(p.boxes->requests()[0].caption, QString::fromUtf8("Informação"));
-    EXPECT_EQ(p.lastBox(), QString::fromUtf8("Neste momento, o seu saldo é negativo."));
+    RealStyle style;
+    ASSERT_TRUE(style.applied());
+    for (const char* saldo : {"-10.5", "10.5"}) {
+        SCOPED_TRACE(saldo);
+        const bool negative = saldo[0] == '-';
+        PageFixture p;
+        p.f.add("1900-01-01", "", "", "0");
+        p.f.add("2024-01-01", "", "10.5", saldo);
+        p.open();
+        EXPECT_EQ(redPixels(p.child("JvlblSaldoActual")) > 0, negative);
+        ASSERT_EQ(p.boxes->count(), negative ? 1 : 0);
+        if (!negative)
+            continue;
+        EXPECT_EQ(p.boxes->requests()[0].kind, kit::DialogKind::Information);
+        EXPECT_EQ(p.boxes->requests()[0].caption, QString::fromUtf8("Informação"));
+        EXPECT_EQ(p.lastBox(), QString::fromUtf8("Neste momento, o seu saldo é negativo."));
+    }
 }
 
 TEST(TfMovements, UpdateTheBalanceWalksFromTheClickedMovement)
@@ -188,7 +216,7 @@ TEST(TfMovements, DeleteRefusesTheStartRecordAsksAndRebalances)
     EXPECT_EQ(p.page->iNum.value(), 2);
 }
 
-TEST(TfMovements, SearchFindsLiterallyAndTotalsSumTheWholeAccount)
+TEST(TfMovements, SearchFindsLiterallyAndTotalsSumWhatItFound)
 {
     PageFixture p;
     addThree(p.f);
@@ -216,9 +244,9 @@ TEST(TfMovements, SearchFindsLiterallyAndTotalsSumTheWholeAccount)
     p.click("LMDsbProcurar");
     p.click("LMDsbTotal");
     EXPECT_EQ(p.lastBox(), QString::fromUtf8("Número de movimentos registados: 2 ;\n\nTotal de Entradas: ") +
-                               money("105").format() + QString::fromUtf8(" ;\n\nTotal de Saídas: ") +
-                               money("12").format() + QStringLiteral(" ;\n\nSaldo: ") + money("93").format() +
-                               QStringLiteral(" ."));
+                               money("0").format() + QString::fromUtf8(" ;\n\nTotal de Saídas: ") +
+                               money("12").format() + QStringLiteral(" ;\n\nSaldo: ") +
+                               money("-12").format() + QStringLiteral(" ."));
     EXPECT_EQ(p.f.query().recordCount(), 4);
     EXPECT_EQ(search->text(), QStringLiteral("luz"));
 
@@ -345,13 +373,18 @@ TEST(TfMovements, NewMovementDialogOpensBelowAndRightOfTheWindowCorner)
     EXPECT_EQ(p.f.query().value("descricao").toString(), QStringLiteral("Reembolso"));
 }
 
-TEST(TfMovements, TotalsLeaveTheCurrentBalanceShown)
+TEST(TfMovements, TotalsOfTheWholeListLeaveTheCurrentBalanceShown)
 {
     PageFixture p;
     addThree(p.f);
     p.open();
     p.click("LMDsbTotal");
     ASSERT_EQ(p.boxes->count(), 1);
+    // The newest movement (an income of 5) is summed with the others.
+    EXPECT_EQ(p.lastBox(), QString::fromUtf8("Número de movimentos registados: 3 ;\n\nTotal de Entradas: ") +
+                               money("105").format() + QString::fromUtf8(" ;\n\nTotal de Saídas: ") +
+                               money("10").format() + QStringLiteral(" ;\n\nSaldo: ") + money("95").format() +
+                               QStringLiteral(" ."));
     EXPECT_EQ(p.child<QLabel>("JvlblSaldoActual")->text(), money("95").format());
 }
 
@@ -430,4 +463,184 @@ TEST(TfMovements, BalanceOnDateReadsAsMoney)
     p.f.exec(QStringLiteral("update conta set saldo = -1234567 where ID = 3"));
     p.f.query().refresh();
     EXPECT_EQ(saldo->text(), money("-123.4567").format());
+}
+
+// On a large account the grid marks the navigator's row and scrolls to it, also after a reload.
+TEST(TfMovements, GridFollowsTheNavigatorToRowsOffScreen)
+{
+    PageFixture p;
+    p.f.add("1900-01-01", "100", "", "100", QStringLiteral("Saldo inicial"));
+    for (int day = 1; day <= 80; ++day)
+        p.f.add(QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate), "", "1", "",
+                QStringLiteral("Movimento %1").arg(day));
+    p.open();
+    auto* grid = p.child<QTableView>("JvDBGrid");
+    auto* navigator = p.child("LMDDBNavigator");
+    const int description = p.f.query().fieldIndex("descricao");
+    auto shownAndMarked = [&](int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, description));
+        return grid->selectionModel()->isRowSelected(row, {}) && grid->viewport()->rect().contains(cell);
+    };
+    EXPECT_TRUE(shownAndMarked(0));
+    for (const char* reload : {"", "LMDsbSeeAll"}) {
+        SCOPED_TRACE(reload);
+        if (*reload)
+            p.click(reload);
+        navigator->findChild<QToolButton*>(QStringLiteral("last"))->click(); // the oldest movement
+        EXPECT_EQ(p.child<QLineEdit>("DBDescricao")->text(), QStringLiteral("Saldo inicial"));
+        EXPECT_TRUE(shownAndMarked(80));
+        EXPECT_FALSE(shownAndMarked(0));
+        navigator->findChild<QToolButton*>(QStringLiteral("first"))->click();
+        EXPECT_TRUE(shownAndMarked(0));
+    }
+}
+
+TEST(TfMovements, CommandColumnStaysPutWhenTheAlertComesAndGoes)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.open();
+    auto geometries = [&] {
+        QCoreApplication::processEvents(); // the layout follows a shown or hidden child later
+        QList<QRect> list;
+        for (const char* button : {"LMDsbNew", "LMDsbCancel", "LMDsbDelete", "LMDsbCalcSaldo",
+                                   "LMDsbPrintAll", "LMDsbTotal", "LMDsbSeeAll"})
+            list << p.child(button)->geometry();
+        return list;
+    };
+    const QList<QRect> before = geometries();
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(p.child("LMDsbCalcSaldo"), &enter);
+    ASSERT_TRUE(p.child("LMDsbAlert")->isVisible());
+    EXPECT_TRUE(geometries() == before);
+    EXPECT_FALSE(p.child("LMDsbAlert")->geometry().intersects(p.child("LMDsbCalcSaldo")->geometry()));
+    p.child("LMDsbAlert")->hide(); // what leaving "Actualizar o saldo" does five seconds later
+    EXPECT_TRUE(geometries() == before);
+}
+
+// A change while editing leaves the buttons as they are, but an edit waiting to be written is a
+// change: the panel says so until the row is written.
+TEST(TfMovements, ChangesPanelTellsOfAPendingEdit)
+{
+    PageFixture p;
+    addThree(p.f);
+    p.open();
+    auto* descricao = p.child<QLineEdit>("DBDescricao");
+    descricao->setFocus();
+    QTest::keyClicks(descricao, QStringLiteral("!"));
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::Changes), QString::fromUtf8("Com alterações"));
+    p.f.query().postPending();
+    EXPECT_EQ(p.page->statusText(TfMovements::Panel::Changes), QString::fromUtf8("Sem alterações"));
+}
+
+// Editors show amounts as a currency field's edit text in the regional format, read what is
+// typed in that format first (group separators included) and ParseAmount's readings after it,
+// and what they show reads back to the same amount.
+TEST(TfMovements, AmountEditorsFollowTheRegionalFormat)
+{
+    struct Case
+    {
+        QLocale locale;
+        const char* typed;
+        std::int64_t stored;
+        const char* shown;
+    };
+    const QLocale pt(QLocale::Portuguese, QLocale::Portugal);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const Case cases[] = {
+        {pt, "1 000,5", 10005000, "1000,50"}, {pt, "12.5", 125000, "12,50"},
+        {pt, "1600", 16000000, "1600,00"},    {en, "1,000.5", 10005000, "1000.50"},
+        {en, "12,5", 125000, "12.50"},        {en, "1.0001", 10001, "1.0001"},
+        {de, "1.000", 10000000, "1000,00"},   {de, "1.000,25", 10002500, "1000,25"},
+        {de, "12.5", 125000, "12,50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.typed);
+        QLocale::setDefault(c.locale);
+        PageFixture p;
+        addThree(p.f);
+        p.open();
+        auto* receita = p.child<QLineEdit>("DBReceita");
+        EXPECT_EQ(receita->text(), money("5").toEditString(c.locale));
+        EXPECT_EQ(kit::ReadTypedAmount(receita->text(), c.locale), money("5"));
+        receita->setFocus();
+        receita->selectAll();
+        QTest::keyClicks(receita, QString::fromUtf8(c.typed));
+        QTest::keyClick(receita, Qt::Key_Return);
+        p.f.query().postPending();
+        EXPECT_EQ(p.f.rowCount(QStringLiteral("where ID = 3 and receita = %1").arg(c.stored)), 1);
+        EXPECT_EQ(receita->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(p.boxes->count(), 0);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+// Every column but the description is as wide as its widest text in every language, and all of
+// them fit the main window's page area; the description alone may be cut, and then shows
+// itself whole as tooltip. The search box keeps room to type in beside its caption.
+TEST(TfMovements, GridColumnsAndSearchStripFitTheirTextsInEveryLanguage)
+{
+    RealStyle style;
+    ASSERT_TRUE(style.applied());
+    kit::LanguageDispatcher languages;
+    const QString longDescription =
+        QStringLiteral("Seguro anual da casa e do recheio, pago em duas prestações");
+    for (kit::Language language : kit::AllLanguages) {
+        SCOPED_TRACE(InterfaceLanguage::code(language).toStdString());
+        languages.setActiveLanguage(language);
+        QLocale::setDefault(InterfaceLanguage::regionalFormat(language));
+        DialogRecorder boxes;
+        LedgerFixture f(language);
+        f.add("1900-01-01", "", "", "0", QStringLiteral("Saldo inicial"));
+        for (const store::CatalogueRubric& rubric : store::Catalogue::rubrics())
+            f.exec(QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, despesa, saldo) "
+                                  "values ('2024-03-01', %1, %2, 'x', 10000, 0)")
+                       .arg(rubric.category)
+                       .arg(rubric.key));
+        // Two times of day: some short formats drop leading zeros ("2/1/2024 9:05:00").
+        f.exec(QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, saldo) values "
+                              "('2024-01-02 09:05:00', 1, 1, 'y', 0)"));
+        f.exec(
+            QStringLiteral("insert into conta (data, iCategoria, iRubrica, descricao, receita, saldo) values "
+                           "('2024-12-28 23:58:58', 10, 46, '%1', 9876543210, -12345678900)")
+                .arg(longDescription));
+        f.openCatalogue();
+        TfMovements page(f.module());
+        page.resize(806, 700); // the main window's page area
+        page.show();
+        QCoreApplication::processEvents();
+
+        auto* grid = page.findChild<QTableView*>(QStringLiteral("JvDBGrid"));
+        QHeaderView* header = grid->horizontalHeader();
+        kit::DataSet& query = f.query();
+        for (const char* field : {"data", "categoria", "rubrica", "receita", "despesa", "saldo"}) {
+            const int column = query.fieldIndex(QLatin1String(field));
+            int widest = header->sectionSizeHint(column);
+            for (int row = 0; row < query.recordCount(); ++row)
+                widest =
+                    std::max(widest, grid->sizeHintForIndex(grid->model()->index(row, column)).width() + 1);
+            EXPECT_GE(grid->columnWidth(column), widest) << field;
+        }
+        const int saldo = query.fieldIndex(QStringLiteral("saldo"));
+        EXPECT_LE(header->sectionViewportPosition(saldo) + grid->columnWidth(saldo),
+                  grid->viewport()->width());
+        const int description = query.fieldIndex(QStringLiteral("descricao"));
+        EXPECT_GE(grid->columnWidth(description), 80);
+
+        // The newest movement, first in the list, has the long description.
+        const QRect cell = grid->visualRect(grid->model()->index(0, description));
+        QHelpEvent tip(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid->viewport(), &tip);
+        EXPECT_EQ(QToolTip::text(), longDescription);
+        QToolTip::hideText();
+
+        auto* search = page.findChild<QLineEdit*>(QStringLiteral("JvEditSearch"));
+        EXPECT_GE(search->width(), 140);
+        for (QLabel* caption : page.findChildren<QLabel*>())
+            EXPECT_GE(caption->width(), caption->minimumSizeHint().width()) << caption->text().toStdString();
+        EXPECT_LE(page.findChild<QWidget*>(QStringLiteral("LMDsbPrint"))->geometry().right(), page.width());
+    }
+    QLocale::setDefault(QLocale::system());
+    languages.setActiveLanguage(kit::Language::Portuguese);
 }

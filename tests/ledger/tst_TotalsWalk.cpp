@@ -22,23 +22,23 @@ void search(LedgerFixture& f, const QString& text)
 }
 } // namespace
 
-TEST(TotalsWalk, SearchCountsTheFoundRowsButSumsTheWholeAccount)
+TEST(TotalsWalk, SearchSumsTheRowsItCounts)
 {
     LedgerFixture f;
     f.add("1900-01-01", "100", "", "100", QStringLiteral("Saldo inicial"));
     f.add("2024-01-01", "", "20.5", "", QStringLiteral("Luz janeiro"));
     f.add("2024-02-01", "", "19.5", "", QStringLiteral("luz fevereiro"));
-    f.add("2024-02-02", "3", "1", "", QStringLiteral("Troca"));    // both amounts count
-    f.add("2024-02-03", "-4", "-6", "", QStringLiteral("Acerto")); // negatives add nothing
-    f.add("2024-02-04", "", "", "", QStringLiteral("Nada"));
+    f.add("2024-02-02", "3", "1", "", QStringLiteral("Troca luz"));    // both amounts count
+    f.add("2024-02-03", "-4", "-6", "", QStringLiteral("Acerto luz")); // negatives add nothing
+    f.add("2024-02-04", "7", "", "", QStringLiteral("Nada"));
     search(f, QStringLiteral("luz"));
-    ASSERT_EQ(f.query().recordCount(), 2);
+    ASSERT_EQ(f.query().recordCount(), 4);
     const auto result = TotalsWalk(f.query()).run();
     ASSERT_TRUE(result.ran);
-    EXPECT_EQ(result.count, 2);
-    EXPECT_EQ(result.income, money("103"));
+    EXPECT_EQ(result.count, 4);
+    EXPECT_EQ(result.income, money("3"));
     EXPECT_EQ(result.expense, money("41"));
-    EXPECT_EQ(result.balance(), money("62"));
+    EXPECT_EQ(result.balance(), money("-38"));
     EXPECT_EQ(f.query().recordCount(), 6); // the full list again, newest first
     EXPECT_EQ(f.query().value("descricao").toString(), QStringLiteral("Nada"));
 }

@@ -104,6 +104,10 @@ TEST_F(JetFixture, StatementsOfThePagesSelectTheirRows)
          {"select * from conta where data > #31/01/2020# order by ID"},
          {4, 5, 6, 7, 8}},
         {"equal means the day", {"select * from conta where data = #01/03/2020#"}, {6}},
+        {"literal before the column", {"select * from conta where #31/01/2020# >= data"}, {1, 2, 3}},
+        {"literal before the column, strictly",
+         {"select * from conta where #31/01/2020# < data"},
+         {4, 5, 6, 7, 8}},
         {"like contained, case and accent", {"select * from conta", "where descricao like '%água%'"}, {2, 3}},
         {"like upper finds lower", {"select * from conta where descricao like '%ÁGUA%'"}, {2, 3}},
         {"like greek", {"select * from conta where descricao like '%πτηση%'"}, {8}},
@@ -176,8 +180,9 @@ TEST_F(JetFixture, APeriodEndingOnTheLastDayOfTheCalendarKeepsItsRows)
         {"after a parameter day", {"select * from conta where data > :last"}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ids(c.lines, {{"first", QStringLiteral("2021-01-01")}, {"last", QStringLiteral("9999-12-31")}}),
-                  c.expected)
+        EXPECT_EQ(
+            ids(c.lines, {{"first", QStringLiteral("2021-01-01")}, {"last", QStringLiteral("9999-12-31")}}),
+            c.expected)
             << c.name;
 }
 

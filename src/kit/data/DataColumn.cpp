@@ -170,6 +170,43 @@ QVariant DataColumn::variantAt(int row) const
     return {};
 }
 
+QVariantList DataColumn::extremes(const std::vector<int>& rows) const
+{
+    const auto less = [this](int a, int b) {
+        return m_kind == Kind::Float ? doubleAt(a) < doubleAt(b) : intAt(a) < intAt(b);
+    };
+    int lowest = -1, highest = -1, dateOnly = -1, withTime = -1, longest = -1;
+    for (int row : rows) {
+        if (isNull(row))
+            continue;
+        if (m_kind == Kind::Text) {
+            const auto r = static_cast<std::size_t>(row);
+            if (longest < 0 || m_lengths[r] > m_lengths[static_cast<std::size_t>(longest)])
+                longest = row;
+        } else if (m_kind == Kind::Date) {
+            ((intAt(row) & TimeMask) ? withTime : dateOnly) = row;
+        } else {
+            if (lowest < 0 || less(row, lowest))
+                lowest = row;
+            if (highest < 0 || less(highest, row))
+                highest = row;
+        }
+    }
+    QVariantList values;
+    for (int row : {lowest, highest, longest}) {
+        if (row >= 0)
+            values << variantAt(row);
+    }
+    // Short formats drop leading zeros ("2/1/2025 9:05:00"): a day, month and hour of two
+    // digits make the widest text of a date.
+    const auto widest = [this](int row) { return QDate(decodeDate(intAt(row)).toDate().year(), 12, 28); };
+    if (dateOnly >= 0)
+        values << widest(dateOnly);
+    if (withTime >= 0)
+        values << QDateTime(widest(withTime), QTime(23, 58, 58));
+    return values;
+}
+
 void DataColumn::set(int row, const QVariant& value)
 {
     const auto r = static_cast<std::size_t>(row);

@@ -38,6 +38,12 @@ public:
     bool textEquals(int row, const QByteArray& utf8) const;
     QVariant variantAt(int row) const;
 
+    // A few values that between them bound how wide the texts of the given rows get: the lowest
+    // and highest number, the longest text, and for dates the widest date of a year found (with
+    // two-digit day, month and hour), without and with a time of day as the rows have them.
+    // Reads the stored form of each row, so a million rows cost a few milliseconds.
+    QVariantList extremes(const std::vector<int>& rows) const;
+
     // Replaces a row's value with a value already converted to the column's kind.
     void set(int row, const QVariant& value);
 

@@ -765,6 +765,25 @@ Currency DataSet::currency(const QString& field) const
     return Currency::fromUnits(v.toLongLong());
 }
 
+QVariantList DataSet::extremeValues(const QString& field) const
+{
+    const int index = requireFieldIndex(field);
+    if (isLookupField(index)) {
+        const Lookup& lookup = m_lookups[static_cast<std::size_t>(index) - m_columns.size()];
+        QVariantList names;
+        for (const QString& name : lookup.byNumber)
+            names << name;
+        for (const QString& name : lookup.byText)
+            names << name;
+        return names;
+    }
+    const bool pending = m_state == State::Edit || m_state == State::Insert;
+    QVariantList values = m_columns[static_cast<std::size_t>(index)].extremes(m_order);
+    if (pending && m_pendingChanged[static_cast<std::size_t>(index)])
+        values << m_pending[static_cast<std::size_t>(index)];
+    return values;
+}
+
 QVariant DataSet::convertForField(const DataColumn& column, const QVariant& value) const
 {
     if (value.isNull())

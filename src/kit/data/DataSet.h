@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/money/Currency.h"
 #include "kit/data/DataColumn.h"
+#include "kit/money/Currency.h"
 
 #include <QHash>
 #include <QMap>
@@ -97,6 +97,9 @@ public:
     QVariant valueAt(int row, int fieldIndex) const;
     bool isNull(const QString& field) const;
     Currency currency(const QString& field) const; // NULL counts as 0; Integer fields read as units
+    // Values of a field over the rows shown that bound how wide its texts get on screen (see
+    // DataColumn::extremes); for a lookup field every name the lookup can give.
+    QVariantList extremeValues(const QString& field) const;
     // Currency fields take a Currency or text ("12,50"); Date fields a QDate, QDateTime or ISO text.
     void setValue(const QString& field, const QVariant& value);
 

@@ -23,7 +23,8 @@ QString DisplayFormat::timeFormat(const QLocale& locale)
     if (locale.language() == QLocale::C)
         return QStringLiteral("HH:mm:ss");
     QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*"))); // no time zone name
+    // No time zone name, nor the brackets some locales put it in ("H:mm:ss (t)").
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?\\s*")));
     return format.trimmed();
 }
 

@@ -56,9 +56,86 @@ SymbolPattern patternFor(const QLocale& locale)
     return {sample.left(at), sample.mid(at + probeDigits.size())};
 }
 
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// How a number is written: its decimal separator and the characters that may group the digits
+// of its whole part (none: no grouping).
+struct NumberSyntax
+{
+    QChar decimal;
+    QString groups;
+};
+
+enum class Match { No, Partial, Whole };
+
+// The shape of a number, read without its value: an optional sign, the whole part (with
+// grouping, a first group of one to three digits and then groups of exactly three), an
+// optional decimal part. Partial means that typing more at its end can still make it whole.
+Match matchNumber(QStringView text, const NumberSyntax& syntax)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    int digits = 0;
+    int groupDigits = 0;
+    bool grouped = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            ++digits;
+            if (++groupDigits > 3 && grouped)
+                return Match::No;
+        } else if (syntax.groups.contains(c)) {
+            if (groupDigits == 0 || groupDigits > 3 || (grouped && groupDigits != 3))
+                return Match::No;
+            grouped = true;
+            groupDigits = 0;
+        } else {
+            break;
+        }
+    }
+    const bool groupOpen = grouped && groupDigits != 3;
+    if (i == text.size())
+        return digits > 0 && !groupOpen ? Match::Whole : Match::Partial;
+    if (text[i] != syntax.decimal || groupOpen)
+        return Match::No;
+    int fraction = 0;
+    for (++i; i < text.size(); ++i, ++fraction) {
+        if (!isAsciiDigit(text[i]))
+            return Match::No;
+    }
+    return digits + fraction > 0 ? Match::Whole : Match::Partial;
+}
+
+// The locale's own way; where it groups with a blank, any blank a keyboard types stands for it.
+NumberSyntax regionalSyntax(const QLocale& locale)
+{
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    NumberSyntax syntax{decimal.size() == 1 ? decimal.front() : QChar(u'.'), {}};
+    if (group.size() == 1 && group.front() != syntax.decimal)
+        syntax.groups = group.front().isSpace() ? QStringLiteral("   ") : group;
+    return syntax;
+}
+
+// A locale whose minus is not the ASCII one (U+2212) writes it all the same.
+QString withAsciiMinus(QStringView text, const QLocale& locale)
+{
+    const QString minus = locale.negativeSign();
+    if (minus != QLatin1String("-") && !minus.isEmpty() && text.startsWith(minus))
+        return QLatin1Char('-') + text.mid(minus.size()).toString();
+    return text.toString();
+}
+
 } // namespace
 
-Currency Currency::operator+(Currency other) const { return Currency(checkedAdd(m_units, other.m_units)); }
+Currency Currency::operator+(Currency other) const
+{
+    return Currency(checkedAdd(m_units, other.m_units));
+}
 
 Currency Currency::operator-(Currency other) const
 {
@@ -67,7 +144,10 @@ Currency Currency::operator-(Currency other) const
     return Currency(checkedAdd(m_units, -other.m_units));
 }
 
-Currency Currency::operator-() const { return Currency() - *this; }
+Currency Currency::operator-() const
+{
+    return Currency() - *this;
+}
 
 std::optional<Currency> Currency::parse(QStringView text, QChar decimalSeparator)
 {
@@ -113,8 +193,8 @@ QString Currency::format(const QLocale& locale) const
 {
     // Round half away from zero to cents.
     const bool negative = m_units < 0;
-    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(m_units)
-                                                  : static_cast<unsigned long long>(m_units);
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(m_units) : static_cast<unsigned long long>(m_units);
     const unsigned long long cents = (magnitude + 50) / 100;
     const QString whole = QString::number(cents / 100);
     const QString fraction = QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
@@ -127,13 +207,31 @@ QString Currency::format(const QLocale& locale) const
 QString Currency::toPlainString() const
 {
     const bool negative = m_units < 0;
-    const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(m_units)
-                                                  : static_cast<unsigned long long>(m_units);
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(m_units) : static_cast<unsigned long long>(m_units);
     QString fraction = QStringLiteral("%1").arg(magnitude % Scale, 4, 10, QLatin1Char('0'));
     while (fraction.size() > 2 && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / Scale) + QLatin1Char('.') +
-           fraction;
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / Scale) +
+           QLatin1Char('.') + fraction;
+}
+
+QString Currency::toEditString(const QLocale& locale) const
+{
+    QString text = toPlainString();
+    const QString decimal = locale.decimalPoint();
+    text.replace(text.lastIndexOf(QLatin1Char('.')), 1, decimal.size() == 1 ? decimal : QStringLiteral("."));
+    return text;
+}
+
+std::optional<Currency> Currency::parseRegional(QStringView text, const QLocale& locale)
+{
+    const NumberSyntax syntax = regionalSyntax(locale);
+    QString plain = withAsciiMinus(text, locale);
+    if (matchNumber(plain, syntax) != Match::Whole)
+        return std::nullopt;
+    plain.removeIf([&](QChar c) { return syntax.groups.contains(c); });
+    return parse(plain, syntax.decimal);
 }
 
 std::optional<Currency> ParseAmount(QStringView text)
@@ -141,6 +239,24 @@ std::optional<Currency> ParseAmount(QStringView text)
     if (auto value = Currency::parse(text, u','))
         return value;
     return Currency::parse(text, u'.');
+}
+
+std::optional<Currency> ReadTypedAmount(QStringView text, const QLocale& locale)
+{
+    if (auto value = Currency::parseRegional(text, locale))
+        return value;
+    return ParseAmount(text);
+}
+
+bool CanBeginAmount(QStringView text, const QLocale& locale)
+{
+    const QString plain = withAsciiMinus(text, locale);
+    for (const NumberSyntax& syntax :
+         {regionalSyntax(locale), NumberSyntax{u',', {}}, NumberSyntax{u'.', {}}}) {
+        if (matchNumber(plain, syntax) != Match::No)
+            return true;
+    }
+    return false;
 }
 
 } // namespace kit

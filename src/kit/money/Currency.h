@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QMetaType>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 
@@ -42,6 +41,16 @@ public:
     // Plain text for editors: point as decimal separator, two to four decimals ("12.50").
     QString toPlainString() const;
 
+    // The text an amount editor shows, as a currency field's edit text: the locale's decimal
+    // separator, no group separator and no symbol, two to four decimals ("1600,00"). It reads
+    // back to the same amount through ReadTypedAmount.
+    QString toEditString(const QLocale& locale = QLocale()) const;
+
+    // Reads an amount written in the locale's number format: its decimal separator, and its
+    // group separator between groups of three digits ("1.234,5" in German). Where the group
+    // separator is a blank, a typed blank stands for it. Returns nothing for anything else.
+    static std::optional<Currency> parseRegional(QStringView text, const QLocale& locale);
+
 private:
     constexpr explicit Currency(std::int64_t units) : m_units(units) {}
     std::int64_t m_units = 0;
@@ -50,6 +59,14 @@ private:
 // The amount reading of the new-movement dialog: first as a number with a decimal comma,
 // then as one with a decimal point. Neither reading accepts a thousands separator.
 std::optional<Currency> ParseAmount(QStringView text);
+
+// What an amount typed by the user means: read in the locale's number format first, and when
+// that fails by ParseAmount's readings.
+std::optional<Currency> ReadTypedAmount(QStringView text, const QLocale& locale = QLocale());
+
+// Whether more typing after `text` can still make an amount of one of ReadTypedAmount's
+// readings ("1.", "1.00" and "1 0" in a locale that groups with blanks all can).
+bool CanBeginAmount(QStringView text, const QLocale& locale = QLocale());
 
 } // namespace kit
 

@@ -27,12 +27,15 @@ bool AmountEditFilter::eventFilter(QObject* watched, QEvent* event)
     if (!key->text().front().isPrint())
         return false;
     QString remaining = editor->text();
-    if (editor->hasSelectedText())
-        remaining.remove(editor->selectionStart(), editor->selectedText().size());
+    qsizetype cursor = editor->cursorPosition();
+    if (editor->hasSelectedText()) {
+        cursor = editor->selectionStart();
+        remaining.remove(cursor, editor->selectedText().size());
+    }
     for (QChar c : key->text()) {
-        if (!AmountKeyFilter::accepts(remaining, c))
+        if (!AmountKeyFilter::accepts(remaining, cursor, c, editor->locale()))
             return true;
-        remaining += c;
+        remaining.insert(cursor++, c);
     }
     return false;
 }

@@ -102,10 +102,14 @@ void TfInsert::buildControls()
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);
 
+    // A name typed in full and confirmed with Enter selects its item without changing the text,
+    // so the change of the selected item counts as a change too.
     connect(m_categoria, &QComboBox::currentTextChanged, this, [this] { cbCategoriaChange(); });
+    connect(m_categoria, &QComboBox::currentIndexChanged, this, [this] { cbCategoriaChange(); });
     connect(m_categoria, &QComboBox::activated, this, &TfInsert::cbCategoriaClick);
     connect(m_rubrica, &QComboBox::activated, this, &TfInsert::cbRubricaClick);
     connect(m_rubrica, &QComboBox::currentTextChanged, this, [this] { updateActions(); });
+    connect(m_rubrica, &QComboBox::currentIndexChanged, this, [this] { updateActions(); });
     connect(m_save, &QPushButton::clicked, this, &TfInsert::ActionSaveExecute);
     connect(m_cancel, &QPushButton::clicked, this, &TfInsert::ActionCancelExecute);
     connect(m_exit, &QPushButton::clicked, this, &TfInsert::ActionExitExecute);
@@ -215,8 +219,9 @@ void TfInsert::ActionSaveExecute()
 {
     // Everything is read before the store is touched, so bad input loses nothing.
     const QDate date = m_date->date();
-    const auto receita = kit::ParseAmount(m_receita->text());
-    const auto despesa = kit::ParseAmount(m_despesa->text());
+    // The regional format first, as on the page: a German "1.000" is a thousand, not one.
+    const auto receita = kit::ReadTypedAmount(m_receita->text(), locale());
+    const auto despesa = kit::ReadTypedAmount(m_despesa->text(), locale());
     QString problem;
     if (!date.isValid())
         problem = tr("'%1' não é uma data válida.").arg(m_date->text());

@@ -189,6 +189,10 @@ QWidget* TfMovements::buildButtons()
     m_alert->setAutoRaise(true);
     m_alert->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     m_alert->setCursor(Qt::WhatsThisCursor);
+    // Its place stays taken while it is hidden, so the column does not move when it comes and goes.
+    QSizePolicy keepPlace = m_alert->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_alert->setSizePolicy(keepPlace);
     m_alert->hide();
     const QList<QToolButton*> buttons = {m_new,      m_cancel, m_delete, m_calcSaldo,
                                          m_printAll, m_total,  m_seeAll};
@@ -212,18 +216,24 @@ QWidget* TfMovements::buildButtons()
     return box;
 }
 
+// The strip must hold long captions ("Rechercher dans le compte courant le texte :") and still
+// leave the search box room to type in: the icon buttons keep to their icons' width instead of
+// the padding the style gives buttons with text.
 void TfMovements::buildSearchStrip(QVBoxLayout* layout)
 {
+    const QString compactButtons = QStringLiteral("QToolButton { padding: 2px 4px; }");
     auto* strip = new QHBoxLayout;
     m_navigatorCaption = new QLabel(this);
     strip->addWidget(m_navigatorCaption);
     m_navigator = MovementsEditors::createNavigator(m_query, this);
+    m_navigator->setStyleSheet(compactButtons);
     strip->addWidget(m_navigator);
-    strip->addSpacing(12);
+    strip->addSpacing(4);
     m_searchCaption = new QLabel(this);
     strip->addWidget(m_searchCaption);
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("JvEditSearch"));
+    m_search->setMinimumWidth(SearchBoxMinimumWidth);
     strip->addWidget(m_search, 1);
     m_procurar = new QToolButton(this);
     m_procurar->setObjectName(QStringLiteral("LMDsbProcurar"));
@@ -233,6 +243,8 @@ void TfMovements::buildSearchStrip(QVBoxLayout* layout)
     m_print->setObjectName(QStringLiteral("LMDsbPrint"));
     m_print->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     strip->addWidget(m_print);
+    for (QToolButton* button : {m_procurar, m_print})
+        button->setStyleSheet(compactButtons);
     layout->addLayout(strip);
     connect(m_procurar, &QToolButton::clicked, this, &TfMovements::LMDsbProcurarClick);
     m_search->installEventFilter(this);
@@ -261,22 +273,23 @@ void TfMovements::buildGrid(QVBoxLayout* layout)
 }
 
 // The grid shows the movement's columns in the page's order; the key columns stay hidden.
-// The description takes what the others leave, so every column fits without a horizontal
-// scroll bar.
+// Every column is as wide as its title and its widest text (the longest catalogue name, a date
+// with a time, the largest amount); the description takes what they leave and is the only one
+// that may be cut, with the whole text as tooltip.
 void TfMovements::arrangeColumns()
 {
-    const std::array<int, gridColumns.size()> widths = {80, 105, 115, 0, 92, 92, 100};
     QHeaderView* header = m_grid->horizontalHeader();
     for (int visual = 0; visual < int(gridColumns.size()); ++visual) {
-        const int logical = m_query.fieldIndex(QLatin1String(gridColumns[visual]));
+        const QString field = QLatin1String(gridColumns[visual]);
+        const int logical = m_query.fieldIndex(field);
         if (logical < 0 || logical >= header->count())
             continue;
         header->moveSection(header->visualIndex(logical), visual);
-        if (widths[visual] == 0) {
+        if (field == QLatin1String("descricao")) {
             header->setSectionResizeMode(logical, QHeaderView::Stretch);
         } else {
             header->setSectionResizeMode(logical, QHeaderView::Interactive);
-            m_grid->setColumnWidth(logical, widths[visual]);
+            m_grid->fitColumn(field);
         }
     }
 }
@@ -377,6 +390,7 @@ void TfMovements::retranslate()
                                 tr("Receita"), tr("Despesa"),   tr("Saldo")};
     for (int i = 0; i < titles.size(); ++i)
         m_grid->dataSetModel()->setTitle(QLatin1String(gridColumns[i]), titles[i]);
+    arrangeColumns();
     fitChangesPanel();
     if (wasShown())
         ShowChangesState(panel(Panel::Changes)->isMarked());
@@ -438,10 +452,10 @@ void TfMovements::ShowSaldoActual()
     const kit::Currency balance = BalanceWalk::currentBalance(m_query);
     m_saldoActual->setText(balance.format());
     const bool negative = balance < kit::Currency();
-    QPalette palette = m_saldoActual->palette();
-    palette.setColor(QPalette::WindowText,
-                     negative ? LedgerColours::negativeBalance() : LedgerColours::text());
-    m_saldoActual->setPalette(palette);
+    // The program's style sheet sets a text colour for every widget, which wins over a palette:
+    // only the label's own style sheet can turn it red.
+    const QColor colour = negative ? LedgerColours::negativeBalance() : LedgerColours::text();
+    m_saldoActual->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
     if (negative)
         kit::Dialogs::information(this, msg(LedgerMessages::Information),
                                   msg(LedgerMessages::NegativeBalance));
@@ -489,6 +503,8 @@ void TfMovements::dsContaDataChange()
     switch (m_query.state()) {
     case kit::DataSet::State::Edit:
         iNum.touch(m_query.value(QStringLiteral("ID")).toLongLong());
+        // The buttons stay as they are, but an edit waiting to be written is a change.
+        ShowChangesState(true);
         break;
     case kit::DataSet::State::Insert:
         postInsertedRow();

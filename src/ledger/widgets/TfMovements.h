@@ -151,6 +151,7 @@ private:
     QProgressBar* m_progressBar = nullptr;
     QPointer<QLabel> m_progressCaption;
     static constexpr int ChangesPanelWidth = 110;
+    static constexpr int SearchBoxMinimumWidth = 140;
     int m_progressMaximum = 1;
     int m_serviceIntervalMs = 25;
 };

@@ -3,9 +3,12 @@
 #include "kit/app/widgets/Dialogs.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/DatabaseError.h"
+#include "kit/data/DisplayFormat.h"
 #include "kit/data/widgets/DataSetModel.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace kit {
 
@@ -68,12 +71,64 @@ void DataSetGrid::followDataSet(int row)
     if (row < 0) {
         selectionModel()->clearSelection();
     } else {
-        const QModelIndex cell = m_model->index(row, currentIndex().isValid() ? currentIndex().column() : 0);
+        const QModelIndex cell = m_model->index(row, shownColumn());
         selectionModel()->setCurrentIndex(cell,
                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         scrollTo(cell);
     }
     m_syncing = false;
+}
+
+void DataSetGrid::fitColumn(const QString& field)
+{
+    const DataSet* set = dataSet();
+    const int column = set ? set->fieldIndex(field) : -1;
+    if (column < 0 || column >= horizontalHeader()->count())
+        return;
+    int width = horizontalHeader()->sectionSizeHint(column);
+    const DataSet::FieldType type = set->fieldTypeAt(column);
+    for (const QVariant& value : set->extremeValues(field))
+        width = std::max(width, cellWidth(DisplayFormat::text(value, type)));
+    setColumnWidth(column, width);
+}
+
+int DataSetGrid::cellWidth(const QString& text) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const int gridLine = showGrid() ? 1 : 0;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width() + gridLine;
+}
+
+bool DataSetGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex cell = indexAt(help->pos());
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    if (cell.isValid() && cellWidth(text) > columnWidth(cell.column()))
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(cell));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+// The column of the current cell, or the first one shown: a view neither marks nor scrolls to
+// a cell of a hidden column (the key columns usually come first and are hidden).
+int DataSetGrid::shownColumn() const
+{
+    if (currentIndex().isValid() && !isColumnHidden(currentIndex().column()))
+        return currentIndex().column();
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!isColumnHidden(logical))
+            return logical;
+    }
+    return 0;
 }
 
 // Leaving a row writes its pending edit; when that fails the grid goes back to the row.

@@ -19,8 +19,19 @@ public:
     DataSetModel* dataSetModel() const { return m_model; }
     void setFieldHidden(const QString& field, bool hidden);
 
+    // Sets a column as wide as its title and the widest text among the field's extreme values
+    // (DataSet::extremeValues), so nothing in it is cut.
+    void fitColumn(const QString& field);
+    // The width a cell needs to show `text` whole, as the grid draws it.
+    int cellWidth(const QString& text) const;
+
+protected:
+    // A cell whose text is cut shows it whole as its tooltip.
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void followDataSet(int row);
+    int shownColumn() const;
     void followSelection(const QModelIndex& current);
     void rebind();
 

@@ -1,10 +1,10 @@
 #include "kit/data/widgets/FieldEdit.h"
 
-#include "kit/money/Currency.h"
+#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/DisplayFormat.h"
-#include "kit/app/widgets/Dialogs.h"
 #include "kit/data/widgets/FieldBinding.h"
+#include "kit/money/Currency.h"
 
 #include <QKeyEvent>
 
@@ -46,7 +46,7 @@ void FieldEdit::showValue()
     if (size != maxLength())
         setMaxLength(size);
     const QString shown = type == DataSet::FieldType::Currency
-                              ? (value.isNull() ? QString() : value.value<Currency>().toPlainString())
+                              ? (value.isNull() ? QString() : value.value<Currency>().toEditString(locale()))
                               : DisplayFormat::text(value, type);
     // Setting the same text again would move the cursor away from where the user types.
     if (shown != text())
@@ -75,15 +75,27 @@ void FieldEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+// An amount is read in the user's regional format first, so "1.000" in German is a thousand;
+// text that reads as no amount goes to the field as typed, which refuses it with its message.
+QVariant FieldEdit::typedValue(const QString& text) const
+{
+    const DataSet* set = m_binding->isBound() ? m_binding->dataSet() : nullptr;
+    if (!set || set->fieldType(field()) != DataSet::FieldType::Currency)
+        return text;
+    if (const auto amount = ReadTypedAmount(text.trimmed(), locale()))
+        return QVariant::fromValue(*amount);
+    return text;
+}
+
 void FieldEdit::onTextEdited(const QString& text)
 {
     QString error;
-    m_unwritten = !m_binding->tryWrite(text, &error) && !error.isEmpty();
+    m_unwritten = !m_binding->tryWrite(typedValue(text), &error) && !error.isEmpty();
 }
 
 void FieldEdit::onEditingFinished()
 {
-    if (m_unwritten && m_binding->write(text()))
+    if (m_unwritten && m_binding->write(typedValue(text())))
         m_unwritten = false;
 }
 

@@ -9,7 +9,8 @@ class FieldBinding;
 
 // A line editor bound to one field of a DataSet's current row. Typing starts an edit (the
 // data set's guard runs) or, on an empty data set, an insert; the text is written to the field
-// as it is typed. Amounts show as plain numbers with a point ("12.50").
+// as it is typed. Amounts show as a currency field's edit text in the regional format
+// ("1600,00" in Portuguese) and are read in that format first.
 class FieldEdit : public QLineEdit
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ protected:
 
 private:
     void showValue();
+    QVariant typedValue(const QString& text) const;
     void onTextEdited(const QString& text);
     void onEditingFinished();
 
