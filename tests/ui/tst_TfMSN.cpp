@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 
@@ -115,7 +116,7 @@ TEST(TfMSN, ThePauseServesTheWindowSystemButNoUserInput)
         QTest::keyClicks(window.edit, QStringLiteral("abc"));
         QTest::mouseClick(window.button, Qt::LeftButton);
         QTest::keyClick(window.button, Qt::Key_Space);
-        seen.closeRefused = !window.close();
+        seen.closeRefused = !window.windowHandle()->close(); // as the title bar's close button asks
     });
     poll.start();
     ui::TfMSN::ShowSlideNotice(&window);

@@ -72,9 +72,14 @@ bool UserInputBlock::eventFilter(QObject* watched, QEvent* event)
 {
     if (!isUserInput(event))
         return QObject::eventFilter(watched, event);
-    // A close event arrives accepted; eaten as it is, the window would still close.
-    if (event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close) {
+        // The program may still close its own windows; a request from the window system (the
+        // title bar's button, a desktop shortcut) is refused. A close event arrives accepted:
+        // eaten as it is, the window would close all the same.
+        if (!event->spontaneous())
+            return QObject::eventFilter(watched, event);
         event->ignore();
+    }
     return true;
 }
 
