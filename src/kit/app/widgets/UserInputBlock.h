@@ -4,11 +4,11 @@
 
 namespace kit {
 
-// While it lives, nothing the user does is acted on: keys, clicks, the wheel, touch, input-method
-// text, the window system's close requests. The window system's own events still come through (repaints,
-// exposes, the desktop's liveness pings), and so do timers, so the program never looks hung. Input from the
-// window system is held back and handled once the block has gone; input that arrives another way (an input
-// method, a synthetic event) is dropped.
+// While it lives, nothing the user does is acted on: keys, clicks, the wheel, touch,
+// input-method text, the window system's close requests. The window system's own events still
+// come through (repaints, exposes, the desktop's liveness pings), and so do timers, so the
+// program never looks hung. Input from the window system is held back and handled once the
+// block has gone; input that arrives another way (an input method, a synthetic event) is dropped.
 class UserInputBlock : public QObject
 {
     Q_OBJECT
