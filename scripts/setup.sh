@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3 libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core openssl
+  openbox xdotool x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

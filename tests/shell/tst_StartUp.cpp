@@ -86,7 +86,7 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
     EXPECT_EQ(QFile::permissions(m_folder.storage(Role::Account)) & others, others)
         << "the user's access is kept";
-    EXPECT_EQ(QApplication::applicationDisplayName(), "Corvanta");
+    EXPECT_EQ(QApplication::applicationName(), "Corvanta");
     EXPECT_TRUE(qApp->styleSheet().contains("Tablet Light"));
 }
 

@@ -1,22 +1,8 @@
+#include "support/TestMain.h"
+
 #include <QApplication>
-#include <QDir>
-#include <gtest/gtest.h>
 
-#include <cstdlib>
-
-// Every test binary runs offscreen and owns one QApplication for all its tests.
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        QDir().mkpath("/tmp/corvanta-xdg");
-        qputenv("XDG_RUNTIME_DIR", "/tmp/corvanta-xdg");
-    }
-    QDir().mkpath(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    QFile::setPermissions(qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return runTests<QApplication>(argc, argv);
 }

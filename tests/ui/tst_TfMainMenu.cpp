@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 using ui::NavItem;
 using ui::Page;
@@ -249,4 +252,50 @@ TEST_F(MainMenuFixture, NavigationCaptionsFitTheColumnWhenBoldInEveryLanguage)
         }
     }
     dispatcher.setActiveLanguage(kit::Language::Portuguese);
+}
+
+// How far right an item's caption is drawn: the last column that differs from its background.
+int inkRight(QToolButton* item)
+{
+    const QImage image = item->grab().toImage();
+    const QColor background = image.pixelColor(image.width() - 1, image.height() / 2);
+    for (int x = image.width() - 2; x >= 0; --x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) >
+                90)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// Only the item of the page on view and that of the active language are drawn bold, and so
+// wider: a disabled item that is not current is drawn as wide as when enabled. A busy page
+// disables the whole column; its items grey out but nothing widens or looks current meanwhile.
+// (Edges drawn in grey or in blue differ by a pixel; bold adds several.)
+TEST_F(MainMenuFixture, OnlyTheCurrentItemsAreDrawnBoldAndABusyColumnDoesNotWiden)
+{
+    showWindow();
+    std::map<std::string, std::vector<int>> regular;
+    std::map<std::string, std::vector<int>> current;
+    for (const PageRow& row : pageRows) {
+        (window.get()->*row.handler)();
+        for (bool busy : {false, true}) {
+            window->setPageBusy(busy);
+            for (QToolButton* item : window->findChildren<QToolButton*>()) {
+                const bool isCurrent = item->text() == QString::fromUtf8(row.titleSuffix) ||
+                                       item->text() == QStringLiteral("Português");
+                (isCurrent ? current : regular)[item->text().toStdString()].push_back(inkRight(item));
+            }
+        }
+        window->setPageBusy(false);
+    }
+    for (const auto& [text, widths] : regular) {
+        const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+        EXPECT_LE(*widest - *narrowest, 1) << text << " changes its width when not current";
+        for (int width : current[text])
+            EXPECT_GE(width - *widest, 3) << text << " is not drawn bold when current";
+    }
 }

@@ -1,7 +1,7 @@
 #include "shell/CommandLine.h"
+#include "shell/widgets/CorvantaApplication.h"
 #include "shell/widgets/StartUp.h"
 
-#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -15,6 +15,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "corvanta: %s\n", qPrintable(error));
         return shell::BadCommandLine;
     }
-    QApplication app(argc, argv);
+    shell::CorvantaApplication app(argc, argv);
     return shell::runProgram(QCoreApplication::applicationDirPath(), arguments);
 }

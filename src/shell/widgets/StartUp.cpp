@@ -25,6 +25,8 @@
 namespace shell {
 namespace {
 
+const QString ApplicationTitle = QStringLiteral("Corvanta");
+
 // No window exists yet when these are shown, so they are fixed English texts.
 const QString Attention = QStringLiteral("ATTENTION");
 const QString SettingsMissing = QStringLiteral("File \"wallet.ini\" was not founded on computer.\n"
@@ -84,6 +86,9 @@ private:
 
 int Run::execute(const CommandLine& commandLine)
 {
+    // The application's title captions the standard boxes, the start-up's own included. It is
+    // the name, not a display name, which Qt would append to every window title and caption.
+    QCoreApplication::setApplicationName(ApplicationTitle);
     if (!takeOverFolder(commandLine))
         return AlreadyRunning;
     // From here on a termination signal must not kill the process half-way: it ends the run
@@ -169,8 +174,6 @@ bool Run::openStorage()
 
 void Run::applyApplicationLook()
 {
-    QApplication::setApplicationName(QStringLiteral("Corvanta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvanta"));
     VisualStyle::apply(QString::fromLatin1(VisualStyle::TabletLight));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,7 +19,8 @@ NavigationGroup::NavigationGroup(const QString& objectName, QWidget* parent) : Q
         " border-top-left-radius: 4px; border-top-right-radius: 4px; }"
         "QToolButton { border: none; padding: 3px 2px; text-align: left; color: #1d3f73; }"
         "QToolButton:hover { color: #c0392b; text-decoration: underline; }"
-        "QToolButton:disabled { color: #7a7a7a; font-weight: bold; }"));
+        "QToolButton:disabled { color: #7a7a7a; }"
+        "QToolButton[current=\"true\"] { font-weight: bold; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 4);
     layout->setSpacing(0);
@@ -44,6 +46,17 @@ void NavigationGroup::setGroupFont(const QFont& font)
     m_header->setFont(bold);
     for (QToolButton* item : m_items)
         item->setFont(font);
+}
+
+// Only the current item is bold: were every disabled item bold, the whole column would widen
+// and look current while a page is busy.
+void NavigationGroup::setCurrent(QToolButton* item, bool current)
+{
+    if (item->property("current").toBool() == current)
+        return;
+    item->setProperty("current", current);
+    item->style()->unpolish(item);
+    item->style()->polish(item);
 }
 
 QString NavigationGroup::caption() const

@@ -21,6 +21,8 @@ public:
     // Style sheets stop font propagation from the window, so the group takes it explicitly.
     void setGroupFont(const QFont& font);
     QString caption() const;
+    // Marks the item of the page on view, or of the active language.
+    static void setCurrent(QToolButton* item, bool current);
     QToolButton* addItem(const QIcon& icon);
     QToolButton* addAction(QAction* action);
     QToolButton* item(int index) const;

@@ -1,5 +1,6 @@
 #include "ui/widgets/TfMSN.h"
 
+#include "kit/app/widgets/UserInputBlock.h"
 #include "ui/LanguageFonts.h"
 #include "ui/widgets/IconLibrary.h"
 
@@ -26,9 +27,12 @@ int& pauseMilliseconds()
 } // namespace
 
 TfMSN::TfMSN(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("TfMSN"));
+    // The keys belong to the window behind: the notice only speaks.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(ClientWidth, ClientHeight);
     setFont(QFont(LanguageFonts::tahomaFamily(), 8));
     setAutoFillBackground(true);
@@ -84,19 +88,20 @@ void TfMSN::blink()
         label->setStyleSheet(style);
 }
 
-void TfMSN::step(int dy)
+void TfMSN::step(kit::UserInputBlock& block, int dy)
 {
     move(x(), y() + dy);
     show();
     repaint();
-    // Windows repaint between steps, but clicks wait: a page switch started under the notice
-    // would interleave with the one that is showing it.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    block.serve();
     QThread::msleep(1);
 }
 
 void TfMSN::ShowSlideNotice(QWidget* over)
 {
+    // Windows repaint and the desktop sees the program alive, but no click or key is acted on
+    // until the notice has gone: work started under it would interleave with the page switch.
+    kit::UserInputBlock block;
     // Owned by the application, not by the window: a parent would put it inside the window.
     auto notice = std::make_unique<TfMSN>();
     QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
@@ -110,11 +115,21 @@ void TfMSN::ShowSlideNotice(QWidget* over)
 
     const int steps = startTop - restingTop + 1;
     for (int i = 0; i < steps; ++i)
-        notice->step(-1);
-    QThread::msleep(static_cast<unsigned long>(pauseMilliseconds()));
+        notice->step(block, -1);
+    block.wait(pauseMilliseconds());
     for (int i = 0; i < steps; ++i)
-        notice->step(+1);
-    notice->close();
+        notice->step(block, +1);
+    handBackActivation(*notice, over);
+}
+
+// A window system that gives the notice the activation all the same leaves the keys with no
+// window once it has gone: the window it spoke for takes them back.
+void TfMSN::handBackActivation(TfMSN& notice, QWidget* over)
+{
+    const bool tookActivation = notice.isActiveWindow();
+    notice.close();
+    if (tookActivation && over && over->window()->isVisible())
+        over->window()->activateWindow();
 }
 
 void TfMSN::setPause(int milliseconds)

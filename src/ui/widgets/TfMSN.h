@@ -5,6 +5,10 @@
 class QLabel;
 class QTimer;
 
+namespace kit {
+class UserInputBlock;
+}
+
 namespace ui {
 
 // The slide-up notice shown while the movements page opens and while the catalogue is
@@ -16,8 +20,9 @@ class TfMSN : public QWidget
 public:
     explicit TfMSN(QWidget* parent = nullptr);
 
-    // Rise, stay, sink, destroy; returns when the notice has gone. Nothing is handled
-    // during the stay, on purpose: the work that follows must not start under it.
+    // Rise, stay, sink, destroy; returns when the notice has gone. No user input is acted on
+    // meanwhile, on purpose: the work that follows must not start under it. The notice never
+    // takes the keyboard from `over`.
     static void ShowSlideNotice(QWidget* over);
 
     // The stay in milliseconds (5000 by default); tests shorten it.
@@ -33,7 +38,8 @@ protected:
 private:
     void retranslateUi();
     void blink();
-    void step(int dy);
+    void step(kit::UserInputBlock& block, int dy);
+    static void handBackActivation(TfMSN& notice, QWidget* over);
 
     QLabel* m_imgWait = nullptr;
     QLabel* m_lbl[4] = {};

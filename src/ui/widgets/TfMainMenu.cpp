@@ -295,8 +295,11 @@ void TfMainMenu::showPage(Page page)
 
 void TfMainMenu::applyItemStates(Page page)
 {
-    for (int i = 0; i < NavItemCount; ++i)
-        m_items[static_cast<size_t>(i)]->setEnabled(Navigation::itemEnabled(page, static_cast<NavItem>(i)));
+    for (int i = 0; i < NavItemCount; ++i) {
+        const auto item = static_cast<NavItem>(i);
+        m_items[static_cast<size_t>(i)]->setEnabled(Navigation::itemEnabled(page, item));
+        NavigationGroup::setCurrent(m_items[static_cast<size_t>(i)], item == Navigation::itemOf(page));
+    }
     m_currentPage = page;
     updateLanguageActions();
 }
@@ -325,6 +328,9 @@ void TfMainMenu::updateLanguageActions()
     for (kit::Language language : kit::AllLanguages)
         languageAction(language)->setEnabled(
             Navigation::languageEnabled(programa, acerca, language, m_dispatcher.activeLanguage()));
+    for (size_t i = 0; i < languageItemOrder.size(); ++i)
+        NavigationGroup::setCurrent(m_barIdioma->item(static_cast<int>(i)),
+                                    languageItemOrder[i] == m_dispatcher.activeLanguage());
 }
 
 void TfMainMenu::executeLanguageAction(kit::Language language)

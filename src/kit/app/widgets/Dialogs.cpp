@@ -2,7 +2,7 @@
 
 #include "kit/app/RefusalError.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace kit {
 namespace {
@@ -62,13 +62,13 @@ bool Dialogs::question(QWidget* parent, const QString& caption, const QString& t
 void Dialogs::plain(QWidget* parent, const QString& text)
 {
     show(parent,
-         {DialogKind::Plain, QApplication::applicationDisplayName(), text, QMessageBox::Ok, QMessageBox::Ok});
+         {DialogKind::Plain, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void Dialogs::standardError(QWidget* parent, const QString& text)
 {
     show(parent,
-         {DialogKind::Error, QApplication::applicationDisplayName(), text, QMessageBox::Ok, QMessageBox::Ok});
+         {DialogKind::Error, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 void Dialogs::showError(QWidget* parent, const std::exception& error)

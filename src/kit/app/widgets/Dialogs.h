@@ -34,7 +34,8 @@ public:
     // Yes/No question; true for Yes. `yesIsDefault` picks the default button.
     static bool question(QWidget* parent, const QString& caption, const QString& text,
                          bool yesIsDefault = false);
-    // A plain box with the application's title and an OK button.
+    // A plain box with the application's title and an OK button. The title is the application
+    // name: a display name would be appended to every window title on X11 and Wayland.
     static void plain(QWidget* parent, const QString& text);
     // The box for an error no handler of the program caught: application title, error icon.
     static void standardError(QWidget* parent, const QString& text);
