@@ -61,7 +61,7 @@ QRect columnRect(const Column& column)
     return QRect(left, LineTop, column.width, LineHeight);
 }
 
-kit::LayoutBand pageHeader()
+kit::LayoutBand pageHeader(const TfRegistos::Texts& texts)
 {
     kit::LayoutBand band{kit::BandKind::PageHeader, mm(14.8), {}};
     Element icon;
@@ -70,19 +70,16 @@ kit::LayoutBand pageHeader()
     icon.rect = QRect(mm(83.9), mm(0.5), mm(8.5), mm(8.5));
     band.elements.push_back(icon);
     band.elements.push_back(text(Element::Kind::Label, "QRLabel8", QRect(mm(94.7), mm(2.2), mm(60), mm(5)),
-                                 Product, kit::TextAlign::Left, TfRegistos::tr("Corvanta")));
+                                 Product, kit::TextAlign::Left, texts.product));
     band.elements.push_back(text(Element::Kind::Label, "QRLabel1",
                                  QRect(mm(74.6), mm(9.4), mm(115.4), mm(4.6)), Title, kit::TextAlign::Left,
-                                 TfRegistos::tr("Movimentos da conta-corrente")));
+                                 texts.title));
     return band;
 }
 
-kit::LayoutBand columnHeader()
+kit::LayoutBand columnHeader(const TfRegistos::Texts& texts)
 {
-    const QString titles[] = {TfRegistos::tr("Data"),     TfRegistos::tr("Categoria"),
-                              TfRegistos::tr("Rubrica"),  TfRegistos::tr("Descrição"),
-                              TfRegistos::tr("Depósito"), TfRegistos::tr("Levantamento"),
-                              TfRegistos::tr("Saldo")};
+    const QStringList& titles = texts.columns;
     kit::LayoutBand band{kit::BandKind::ColumnHeader, mm(6.6), {}};
     for (int i = 0; i < int(std::size(Columns)); ++i) {
         Element title =
@@ -115,7 +112,7 @@ kit::LayoutBand detail()
 }
 
 // "Página", the page number, "de" and the page count, at the right.
-kit::LayoutBand pageFooter()
+kit::LayoutBand pageFooter(const TfRegistos::Texts& texts)
 {
     kit::LayoutBand band{kit::BandKind::PageFooter, mm(6.6), {}};
     Element rule;
@@ -124,13 +121,13 @@ kit::LayoutBand pageFooter()
     band.elements.push_back(rule);
     band.elements.push_back(text(Element::Kind::Label, "QRLabel9",
                                  QRect(mm(131), LineTop, mm(30), LineHeight), Body, kit::TextAlign::Right,
-                                 TfRegistos::tr("Página")));
+                                 texts.page));
     band.elements.push_back(text(Element::Kind::PageNumber, "QRSysData1",
                                  QRect(mm(161.5), LineTop, mm(12), LineHeight), Body,
                                  kit::TextAlign::Center));
     band.elements.push_back(text(Element::Kind::Label, "QRLabel10",
                                  QRect(mm(173.5), LineTop, mm(4.5), LineHeight), Body, kit::TextAlign::Center,
-                                 TfRegistos::tr("de")));
+                                 texts.of));
     band.elements.push_back(text(Element::Kind::Label, "QRLabel11",
                                  QRect(mm(178), LineTop, mm(12), LineHeight), Body, kit::TextAlign::Center,
                                  QStringLiteral("QRLabel11")));
@@ -139,8 +136,21 @@ kit::LayoutBand pageFooter()
 
 } // namespace
 
+TfRegistos::Texts TfRegistos::texts()
+{
+    Texts t;
+    t.product = tr("Corvanta");
+    t.title = tr("Movimentos da conta-corrente");
+    t.columns = {tr("Data"),      tr("Categoria"), tr("Rubrica"), tr("Descrição"),
+                 tr("Depósito"),  tr("Levantamento"), tr("Saldo")};
+    t.page = tr("Página");
+    t.of = tr("de");
+    return t;
+}
+
 kit::ReportLayout TfRegistos::layout()
 {
+    const Texts words = texts();
     kit::ReportLayout design;
     design.format.paper = QSize(mm(210), mm(297));
     design.format.orientation = kit::PageOrientation::Portrait;
@@ -151,7 +161,7 @@ kit::ReportLayout TfRegistos::layout()
     design.format.images = {ReportIcon::png()};
     design.format.preview = {true, true, kit::InitialZoom::FitPage, 100};
     design.margins = QMargins(mm(10), mm(10), mm(10), mm(10));
-    design.bands = {pageHeader(), columnHeader(), detail(), pageFooter()};
+    design.bands = {pageHeader(words), columnHeader(words), detail(), pageFooter(words)};
     return design;
 }
 

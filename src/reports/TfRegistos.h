@@ -45,6 +45,16 @@ public:
     bool generate(kit::ReportDocument& document, const kit::ReportPacing& pacing = {});
     QString caption(const QString& label) const;
 
+    // The report's texts in the active language.
+    struct Texts
+    {
+        QString product;
+        QString title;
+        QStringList columns; // date, category, rubric, description, income, expense, balance
+        QString page;
+        QString of;
+    };
+    static Texts texts();
     // The report's design in the active language.
     static kit::ReportLayout layout();
 
