@@ -30,8 +30,10 @@ void SafeFileWriter::write(const char* bytes, qint64 size)
 
 void SafeFileWriter::commit()
 {
-    // A device that failed while someone else wrote to it (a PDF writer) says so here too.
-    if (m_file.error() != QFileDevice::NoError || !m_file.commit())
+    // QSaveFile::commit ignores a failure of the last buffered write (a full disk met there would
+    // leave a cut-off file in place of the old one): flush and check first. A device that failed
+    // while someone else wrote to it (a PDF writer) says so here too.
+    if (!m_file.flush() || m_file.error() != QFileDevice::NoError || !m_file.commit())
         fail();
 }
 
