@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -17,13 +18,26 @@ QVariant amount(const char* text)
     return qlonglong(kit::ParseAmount(QString::fromUtf8(text))->units());
 }
 
+// The seed files are made once per run (a durable catalogue takes seconds) and copied.
+const TempFolder& seed()
+{
+    static const std::unique_ptr<TempFolder> folder = [] {
+        auto made = std::make_unique<TempFolder>();
+        store::StorageSeed::createPlainAccount(made->file(QStringLiteral("cc.mdb")));
+        store::StorageSeed::createPlainCatalogue(made->file(QStringLiteral("classes.mdb")));
+        return made;
+    }();
+    return *folder;
+}
+
 } // namespace
 
 ReportsFixture::ReportsFixture()
 {
     QDir(m_folder.path()).mkpath(QStringLiteral("Data"));
-    store::StorageSeed::createPlainAccount(m_folder.file(QStringLiteral("Data/cc.mdb")));
-    store::StorageSeed::createPlainCatalogue(m_folder.file(QStringLiteral("Data/classes.mdb")));
+    for (const char* file : {"cc.mdb", "classes.mdb"})
+        QFile::copy(seed().file(QLatin1String(file)),
+                    m_folder.file(QStringLiteral("Data/") + QLatin1String(file)));
     m_module = std::make_unique<TDtMod>(m_folder.path());
 }
 

@@ -187,6 +187,7 @@ TViewRel::TViewRel(QWidget* owner, kit::ReportDocument& aQRPrinter) : QDialog(ow
     connect(&m_qrPrinter, &kit::ReportDocument::pageAdded, this, &TViewRel::QRPreviewPageAvailable);
     connect(&m_qrPrinter, &kit::ReportDocument::replaced, this, &TViewRel::documentReplaced);
     connect(m_thumbs, &kit::ReportThumbnails::resized, this, &TViewRel::ResizeThumb);
+    connect(m_view, &kit::ReportPageView::wheelTurned, this, &TViewRel::FormMouseWheel);
     connect(m_thumbs, &kit::ReportThumbnails::rowChosen, this, [this](int row) {
         if (row + 1 != currentPage())
             SelectPage(row + 1);
@@ -828,13 +829,18 @@ void TViewRel::scrollDown()
         m_view->setScrollPosition(position + step);
 }
 
+// A turn away from the user is a press of Up, towards the user a press of Down.
+void TViewRel::FormMouseWheel(int angle)
+{
+    if (angle > 0)
+        scrollUp();
+    else if (angle < 0)
+        scrollDown();
+}
+
 void TViewRel::wheelEvent(QWheelEvent* event)
 {
-    const int turn = event->angleDelta().y();
-    if (turn > 0)
-        scrollUp();
-    else if (turn < 0)
-        scrollDown();
+    FormMouseWheel(event->angleDelta().y());
     event->accept();
 }
 

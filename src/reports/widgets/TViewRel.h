@@ -102,6 +102,7 @@ private:
 
     void FormShow();
     bool FormKeyDown(QObject* receiver, int key, Qt::KeyboardModifiers modifiers);
+    void FormMouseWheel(int angle);
     void escapePressed();
     void scrollUp();
     void scrollDown();

@@ -110,7 +110,6 @@ void ReportPageView::render()
         if (const auto page = m_document->page(m_page - 1)) {
             m_image = m_renderer->image(*page, dpi());
             m_imagePage = m_page;
-            m_imageZoom = m_zoom;
         }
     }
     updateScrollBars();
@@ -170,7 +169,8 @@ void ReportPageView::keyPressEvent(QKeyEvent* event)
 
 void ReportPageView::wheelEvent(QWheelEvent* event)
 {
-    event->ignore();
+    emit wheelTurned(event->angleDelta().y());
+    event->accept();
 }
 
 } // namespace kit

@@ -45,6 +45,11 @@ public:
     static constexpr int MinZoom = 5;
     static constexpr int MaxZoom = 800;
 
+signals:
+    // The wheel turned over the page (positive away from the user); the window decides what
+    // a turn does.
+    void wheelTurned(int angle);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -70,7 +75,6 @@ private:
     ZoomMode m_mode = ZoomMode::Percent;
     QImage m_image;
     int m_imagePage = 0;
-    int m_imageZoom = 0;
 };
 
 } // namespace kit
