@@ -36,7 +36,7 @@ const Column Columns[] = {
     {"categoria", Element::Format::Text, kit::TextAlign::Left, mm(19.6), mm(31.1)},
     {"rubrica", Element::Format::Text, kit::TextAlign::Left, mm(51.3), mm(30.4)},
     {"descricao", Element::Format::Text, kit::TextAlign::Left, mm(82.3), mm(47.1)},
-    {"receita", Element::Format::Currency, kit::TextAlign::Right, mm(142.9), mm(13.0)},
+    {"receita", Element::Format::Currency, kit::TextAlign::Right, mm(142.9), mm(13.5)},
     {"despesa", Element::Format::Currency, kit::TextAlign::Right, mm(167.8), mm(24.4)},
     {"saldo", Element::Format::Currency, kit::TextAlign::Right, mm(187.6), mm(19.3)},
 };
@@ -106,6 +106,7 @@ kit::LayoutBand detail()
         field.column = qint8(i);
         field.wraps = i == DescriptionColumn;
         field.elide = !field.wraps && Columns[i].align == kit::TextAlign::Left;
+        field.fit = Columns[i].align == kit::TextAlign::Right;
         band.elements.push_back(field);
     }
     return band;
@@ -141,8 +142,8 @@ TfRegistos::Texts TfRegistos::texts()
     Texts t;
     t.product = tr("Corvanta");
     t.title = tr("Movimentos da conta-corrente");
-    t.columns = {tr("Data"),      tr("Categoria"), tr("Rubrica"), tr("Descrição"),
-                 tr("Depósito"),  tr("Levantamento"), tr("Saldo")};
+    t.columns = {tr("Data"),     tr("Categoria"),    tr("Rubrica"), tr("Descrição"),
+                 tr("Depósito"), tr("Levantamento"), tr("Saldo")};
     t.page = tr("Página");
     t.of = tr("de");
     return t;

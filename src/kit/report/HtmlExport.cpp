@@ -69,7 +69,22 @@ QString styles(const ReportDocument& document)
     return css;
 }
 
-QString textItem(const ReportItem& item)
+// The font size of a text drawn smaller to fit its place, as the printed page draws it.
+QString fitting(const ReportDocument& document, const ReportItem& item, TextMetrics& metrics)
+{
+    if (!item.fit || item.font >= document.format().fonts.size())
+        return {};
+    const ReportFont& font = document.format().fonts[item.font];
+    qint32 widest = 0;
+    for (const QString& line : item.text.split(u'\n'))
+        widest = std::max(widest, metrics.advance(font, line));
+    if (widest <= item.rect.width() || widest == 0)
+        return {};
+    const double scale = std::max(0.6, double(item.rect.width()) / widest);
+    return QStringLiteral(";font-size:%1pt").arg(font.tenthsOfPoint / 10.0 * scale, 0, 'f', 2);
+}
+
+QString textItem(const ReportItem& item, const QString& extraStyle)
 {
     QString classes = QStringLiteral("t f%1").arg(item.font);
     if (item.align == TextAlign::Right)
@@ -82,7 +97,7 @@ QString textItem(const ReportItem& item)
     for (QString& each : lines)
         each = HtmlExport::escape(each);
     return QStringLiteral("<div class=\"%1\" style=\"%2\">%3</div>\n")
-        .arg(classes, box(item.rect), lines.join(QStringLiteral("<br>")));
+        .arg(classes, box(item.rect) + extraStyle, lines.join(QStringLiteral("<br>")));
 }
 
 QString imageItem(const ReportDocument& document, const ReportItem& item)
@@ -94,7 +109,7 @@ QString imageItem(const ReportDocument& document, const ReportItem& item)
         .arg(box(item.rect), QString::fromLatin1(images[item.image].toBase64()));
 }
 
-QString page(const ReportDocument& document, const ReportPage& page)
+QString page(const ReportDocument& document, const ReportPage& page, TextMetrics& metrics)
 {
     QString html = QStringLiteral("<div class=\"page\">\n");
     for (const ReportBand& band : page.bands) {
@@ -102,7 +117,7 @@ QString page(const ReportDocument& document, const ReportPage& page)
             switch (item.kind) {
             case ReportItem::Kind::Text:
                 if (!item.text.isEmpty())
-                    html += textItem(item);
+                    html += textItem(item, fitting(document, item, metrics));
                 break;
             case ReportItem::Kind::Image:
                 html += imageItem(document, item);
@@ -150,8 +165,10 @@ bool HtmlExport::write(const ReportDocument& document, const QString& path, cons
                              "<style>\n%2</style>\n</head>\n<body>\n")
                   .arg(escape(title(document)), styles(document))
                   .toUtf8());
-    const bool done = PageWalk::run(
-        document, pacing, [&](const ReportPage& each, int) { out.write(page(document, each).toUtf8()); });
+    TextMetrics metrics;
+    const bool done = PageWalk::run(document, pacing, [&](const ReportPage& each, int) {
+        out.write(page(document, each, metrics).toUtf8());
+    });
     if (!done)
         return false;
     out.write(QByteArray("</body>\n</html>\n"));

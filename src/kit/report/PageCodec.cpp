@@ -59,7 +59,8 @@ QVariant readValue(ByteReader& in)
 
 void writeItem(ByteWriter& out, const ReportItem& item, qint32 bandTop)
 {
-    out.u8(quint8(quint8(item.kind) | (quint8(item.align) << 2) | (item.elide ? 0x10 : 0)));
+    out.u8(quint8(quint8(item.kind) | (quint8(item.align) << 2) | (item.elide ? 0x10 : 0) |
+                  (item.fit ? 0x20 : 0)));
     out.signedVarint(item.rect.x());
     out.signedVarint(item.rect.y() - bandTop);
     out.signedVarint(item.rect.width());
@@ -96,11 +97,12 @@ ReportItem readItem(ByteReader& in, qint32 bandTop, const PageCodec::Limits& lim
 {
     ReportItem item;
     const quint8 head = in.u8("item");
-    if ((head & 0x03) > 2 || ((head >> 2) & 0x03) > 2 || (head & 0xe0))
+    if ((head & 0x03) > 2 || ((head >> 2) & 0x03) > 2 || (head & 0xc0))
         ByteReader::fail("item", "unknown kind of item");
     item.kind = ReportItem::Kind(head & 0x03);
     item.align = TextAlign((head >> 2) & 0x03);
     item.elide = head & 0x10;
+    item.fit = head & 0x20;
     const qint64 x = in.number("position", -MaxCoordinate, MaxCoordinate);
     const qint64 y = in.number("position", -MaxCoordinate, MaxCoordinate) + bandTop;
     const qint64 width = in.number("size", 0, MaxCoordinate);

@@ -56,6 +56,7 @@ ReportItem PageBuilder::item(const LayoutElement& element, qint32 left, qint32 t
     out.rect = element.rect.translated(left, top);
     out.align = element.align;
     out.elide = element.elide;
+    out.fit = element.fit;
     out.font = element.font;
     out.column = element.column;
     switch (element.kind) {

@@ -19,6 +19,7 @@ struct ReportItem
     QRect rect;
     TextAlign align = TextAlign::Left;
     bool elide = false; // a text wider than its rectangle ends in an ellipsis
+    bool fit = false;   // a text wider than its rectangle is drawn smaller (an amount is never cut)
     quint8 font = 0;    // into the document's fonts
     quint8 image = 0;   // into the document's images
     qint8 column = -1;  // the table column the exports put it in; -1 for the page's decoration

@@ -23,6 +23,7 @@ struct LayoutElement
     QRect rect;
     TextAlign align = TextAlign::Left;
     bool elide = false;
+    bool fit = false;
     bool wraps = false; // a field whose text wraps within the width; the band grows to hold it
     quint8 font = 0;
     quint8 image = 0;

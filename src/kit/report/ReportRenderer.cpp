@@ -59,17 +59,36 @@ void ReportRenderer::draw(QPainter& painter, const ReportPage& page, qreal dpi)
     painter.restore();
 }
 
+// A text that may not be cut (an amount) and is wider than its place is drawn smaller, never
+// over its neighbour. Measured as the layout measures, so a page shrinks the same texts on
+// the screen and on paper.
+QFont ReportRenderer::fittedFont(const ReportFont& font, const ReportItem& item, QPaintDevice* device)
+{
+    QFont drawn(font.toQFont(), device);
+    if (!item.fit || item.rect.width() <= 0)
+        return drawn;
+    qint32 widest = 0;
+    for (const QString& line : item.text.split(u'\n'))
+        widest = std::max(widest, m_metrics.advance(font, line));
+    if (widest > item.rect.width())
+        drawn.setPointSizeF(drawn.pointSizeF() * std::max(MinimumFit, qreal(item.rect.width()) / widest));
+    return drawn;
+}
+
 void ReportRenderer::drawText(QPainter& painter, const ReportItem& item, qreal dpi)
 {
     const auto& fonts = m_document.format().fonts;
     if (item.text.isEmpty() || item.font >= fonts.size())
         return;
     const ReportFont& font = fonts[item.font];
-    painter.setFont(QFont(font.toQFont(), painter.device()));
-    painter.setPen(Qt::black);
     const QRectF box = toDevice(item.rect, dpi);
+    painter.setFont(fittedFont(font, item, painter.device()));
+    painter.setPen(Qt::black);
     const qreal pitch = TextMetrics::toDevice(m_metrics.lineHeight(font), dpi);
-    const int flags = int(alignment(item.align)) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine;
+    // A text drawn smaller keeps to the line's foot, so that it stands on the same base line.
+    const bool smaller = painter.font().pointSizeF() < font.tenthsOfPoint / 10.0 - 0.01;
+    const int flags = int(alignment(item.align)) | (smaller ? Qt::AlignBottom : Qt::AlignTop) |
+                      Qt::TextDontClip | Qt::TextSingleLine;
     const QStringList lines = item.text.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QRectF line(box.left(), box.top() + i * pitch, box.width(), pitch);

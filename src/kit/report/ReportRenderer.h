@@ -26,7 +26,10 @@ public:
     QSize pixelSize(qreal dpi) const;
 
 private:
+    static constexpr qreal MinimumFit = 0.6;
+
     void drawText(QPainter& painter, const ReportItem& item, qreal dpi);
+    QFont fittedFont(const ReportFont& font, const ReportItem& item, QPaintDevice* device);
     QRectF toDevice(const QRect& rect, qreal dpi) const;
 
     const ReportDocument& m_document;

@@ -37,6 +37,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusTipEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -209,6 +210,8 @@ void TViewRel::buildToolBar()
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ToolBar1"));
     m_toolBar->setIconSize(QSize(24, 24));
+    // Twenty buttons share the width: the buttons keep the program's look but not its wide padding.
+    m_toolBar->setStyleSheet(QStringLiteral("QToolButton { padding: 2px; }"));
     bool first = true;
     for (const ActionSpec& spec : ToolbarActions) {
         if (!first)
@@ -254,7 +257,6 @@ void TViewRel::buildBody()
     m_splitter->addWidget(m_tabs);
     m_splitter->addWidget(m_view);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({210, 800});
 }
 
 QWidget* TViewRel::buildSearchTab()
@@ -326,6 +328,8 @@ void TViewRel::retranslate()
     m_tabs->setTabText(m_tabs->indexOf(m_thumbTab), tr("Miniaturas"));
     m_tabs->setTabText(m_tabs->indexOf(m_searchTab), tr("Procurar texto"));
     findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->setTitle(tr("Digite o texto: "));
+    // Wide enough for both tab titles in every language.
+    m_splitter->setSizes({std::max(210, m_tabs->tabBar()->sizeHint().width() + 12), 800});
     UpdateInfo();
 }
 
