@@ -154,8 +154,11 @@ QByteArray PageCodec::encode(const ReportPage& page)
         for (const ReportItem& item : band.items)
             writeItem(out, item, band.top);
     }
-    // The fastest level: a page is packed while the next is being laid out.
-    return qCompress(raw, 1);
+    // The fastest level: a page is packed while the next is being laid out. qCompress leaves
+    // the room of the unpacked page reserved; a million movements' pages must not keep it.
+    QByteArray packed = qCompress(raw, 1);
+    packed.squeeze();
+    return packed;
 }
 
 QByteArray PageCodec::unpack(const QByteArray& compressed)
