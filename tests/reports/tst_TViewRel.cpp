@@ -449,6 +449,25 @@ TEST(TViewRel, TheReplaceQuestionAsksAboutTheFinalName)
     EXPECT_GT(QFileInfo(existing).size(), 1000);
 }
 
+// A file that cannot be written is told with its name and the system's reason.
+TEST(TViewRel, AFileThatCannotBeWrittenIsTold)
+{
+    Preview p(5);
+    p.show();
+    const QString path = p.f.file(QStringLiteral("no/such/folder/r.pdf"));
+    p.files.answer(path);
+    p.trigger("ActionSavePDF");
+    ASSERT_EQ(p.boxes.count(), 1);
+    EXPECT_EQ(p.boxes.requests()[0].kind, kit::DialogKind::Warning);
+    EXPECT_EQ(p.boxes.requests()[0].caption, QStringLiteral("Atenção"));
+    const QStringList lines = p.lastBox().split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << p.lastBox().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("Não foi possível guardar o ficheiro."));
+    EXPECT_EQ(lines[2], path);
+    EXPECT_FALSE(lines[3].isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 // An export asked for while pages still arrive waits for the last page: never part of a report.
 TEST(TViewRel, AnExportAskedForDuringGenerationHoldsEveryPage)
 {

@@ -84,6 +84,7 @@ TEST(TfRegistos, TheLayoutIsTheDesign)
         else
             EXPECT_EQ(detail[i].rect.left() + detail[i].rect.width(), columns[i].right) << columns[i].field;
         EXPECT_EQ(detail[i].wraps, i == 3) << columns[i].field;
+        EXPECT_EQ(detail[i].fit, columns[i].align == kit::TextAlign::Right) << "an amount is never cut";
         EXPECT_EQ(layout.format.fonts[detail[i].font], (kit::ReportFont{"Arial", 80, false}));
     }
     EXPECT_EQ(detail[3].rect.width(), 4710);
