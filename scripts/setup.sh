@@ -8,7 +8,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n qt6-svg-dev libgl-dev
   libsqlite3-dev sqlite3 libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth imagemagick poppler-utils fonts-liberation2 fonts-dejavu-core openssl
+  xvfb xauth imagemagick poppler-utils unzip fonts-liberation2 fonts-dejavu-core openssl
   openbox xdotool x11-utils
 )
 missing=()

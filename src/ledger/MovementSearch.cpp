@@ -14,6 +14,11 @@ QStringList MovementSearch::statement()
             QStringLiteral("order by data Desc, ID Desc")};
 }
 
+QStringList MovementSearch::printStatement()
+{
+    return {QStringLiteral("select * from conta"), condition(), QStringLiteral("order by data ASC, ID ASC")};
+}
+
 QString MovementSearch::pattern(const QString& searchText)
 {
     QString escaped;

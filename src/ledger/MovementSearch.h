@@ -17,6 +17,8 @@ public:
     static QString condition();
     // The statement of the page's list: matches newest first.
     static QStringList statement();
+    // The statement of a printout of the matches: oldest first.
+    static QStringList printStatement();
     // "%" + the text with its wildcards escaped + "%".
     static QString pattern(const QString& searchText);
 };

@@ -67,13 +67,15 @@ public:
     // (entries 14 to 83). Returns the error that stopped it, if any; showing it is the caller's.
     std::optional<QString> rewriteCatalogueTables(const store::Catalogue::NameSource& names);
 
+    // Gives a data set over conta the lookup fields categoria and rubrica (catalogue names).
+    void addNameLookups(kit::DataSet* dataSet);
+
     // The diagnostic connection string of a database file of the Data folder ("cc.mdb").
     static QString connectionString(const QString& programFolder, const QString& databaseFile);
 
 private:
     void setUpAccount();
     void setUpCatalogue();
-    void addNameLookups(kit::DataSet* dataSet);
     void openCatalogueTables();
     void guardStartRecord(kit::DataSet& dataSet);
 

@@ -210,7 +210,7 @@ QWidget* TfMovements::buildButtons()
     connect(m_alert, &QToolButton::clicked, this, &TfMovements::LMDsbAlertClick);
     connect(m_total, &QToolButton::clicked, this, &TfMovements::LMDsbTotalClick);
     connect(m_seeAll, &QToolButton::clicked, this, &TfMovements::LMDsbSeeAllClick);
-    // Printing comes with the reports: the print buttons are in place but not yet connected.
+    connect(m_printAll, &QToolButton::clicked, this, &TfMovements::LMDsbPrintAllClick);
     m_calcSaldo->installEventFilter(this);
     m_calcSaldo->setMouseTracking(true);
     return box;
@@ -247,6 +247,7 @@ void TfMovements::buildSearchStrip(QVBoxLayout* layout)
         button->setStyleSheet(compactButtons);
     layout->addLayout(strip);
     connect(m_procurar, &QToolButton::clicked, this, &TfMovements::LMDsbProcurarClick);
+    connect(m_print, &QToolButton::clicked, this, &TfMovements::LMDsbPrintClick);
     m_search->installEventFilter(this);
 }
 
@@ -786,6 +787,38 @@ void TfMovements::LMDsbSeeAllClick()
         m_query.postPending();
         ReloadMovements();
     });
+}
+
+// The report has its own query: the page's list stays as it is.
+void TfMovements::LMDsbPrintClick()
+{
+    if (isBusy())
+        return;
+    const QString text = m_search->text();
+    if (text.isEmpty()) {
+        m_seeAll->setEnabled(false);
+        kit::Dialogs::information(this, msg(LedgerMessages::Information), msg(LedgerMessages::EnterText));
+        return;
+    }
+    m_seeAll->setEnabled(true);
+    print(MovementSearch::printStatement(),
+          {{QString::fromLatin1(MovementSearch::ParameterName), MovementSearch::pattern(text)}});
+}
+
+void TfMovements::LMDsbPrintAllClick()
+{
+    if (isBusy())
+        return;
+    print(LedgerQueries::display(), {});
+}
+
+// Nothing may switch pages or close the window while the report is made and shown.
+void TfMovements::print(const QStringList& statement, const QVariantMap& parameters)
+{
+    if (!m_printService)
+        return;
+    const kit::BusyState::Lease lease = busyLease();
+    guarded([&] { m_printService(statement, parameters); });
 }
 
 void TfMovements::LMDsbAlertClick()

@@ -6,6 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -43,6 +46,11 @@ public:
     explicit TfMovements(TDtMod& module, QWidget* parent = nullptr);
     ~TfMovements() override;
 
+    // Prints movements through the movements report: the report query's statement and its
+    // parameters. The program's windows set it; the page knows nothing of the reports.
+    using PrintService = std::function<void(const QStringList& statement, const QVariantMap& parameters)>;
+    void setPrintService(PrintService service) { m_printService = std::move(service); }
+
     StartMark iNum;
 
     // How often a long walk lets the window repaint and the timers tick.
@@ -62,6 +70,8 @@ public:
     void LMDsbAlertClick();
     void LMDsbProcurarClick();
     void LMDsbSeeAllClick();
+    void LMDsbPrintClick();
+    void LMDsbPrintAllClick();
     void LMDsbTotalClick();
     void JvDBGridCellClick(int row);
     void TimerStatusTimer();
@@ -102,9 +112,11 @@ private:
     void hideProgressCaption();
     void restoreIdleStatus();
     void releaseEditorFocus();
+    void print(const QStringList& statement, const QVariantMap& parameters);
 
     TDtMod& m_module;
     kit::DataSet& m_query;
+    PrintService m_printService;
     std::optional<kit::BusyState::Lease> m_walkLease;
     bool m_inDataChange = false;
     QString m_currentHint;

@@ -1,6 +1,7 @@
 #include "shell/widgets/CorvantaWindows.h"
 
 #include "ledger/widgets/TfMovements.h"
+#include "reports/widgets/ReportProducer.h"
 #include "store/TDtMod.h"
 #include "ui/widgets/TfMainMenu.h"
 
@@ -30,6 +31,10 @@ void CorvantaWindows::createPages()
 {
     // Pages that are not built yet stay empty in the page area.
     auto* movements = new ledger::TfMovements(*m_dataModule);
+    // The page prints through the reports, which it may not know: the shell hands it the way.
+    movements->setPrintService([this](const QStringList& statement, const QVariantMap& parameters) {
+        reports::ReportProducer(*m_dataModule, m_mainMenu.get()).run({statement, parameters, std::nullopt});
+    });
     m_mainMenu->setPage(ui::TfMainMenu::Page::Movements, movements);
     m_pages.emplace_back(movements);
 }
