@@ -127,7 +127,7 @@ TEST_F(WizardTest, TakesTheUserFromTheWelcomeToTheRestart)
              << button(QWizard::NextButton);
         press(Qt::Key_Return);
         ASSERT_TRUE(waitForPage(Wizard::CompletePage));
-        seen << label("lblUpdateComplete") << label("lblRestartInfo") << button(QWizard::FinishButton);
+        seen << wizard.currentPage()->title() << label("lblRestartInfo") << button(QWizard::FinishButton);
         EXPECT_FALSE(wizard.button(QWizard::CancelButton)->isVisible()) << "nothing left to cancel";
         press(Qt::Key_Return);
     });
@@ -178,7 +178,7 @@ TEST_F(WizardTest, SaysWhyThereIsNothingToInstall)
          },
          "NotVerified"},
         {"no server", [&] { server.serve(UpdateRelease::Folder + QString("Corvanta.INF"), "<html></html>"); },
-         "CannotConnect\nCannotRead"},
+         "CannotConnect CannotRead"},
     };
     for (const Case& c : cases) {
         c.prepare();

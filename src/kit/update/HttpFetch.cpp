@@ -135,6 +135,9 @@ FetchResult HttpFetch::get(const QUrl& url, const Limits& limits, const Sink& si
         poll.start(50);
     if (!reply->isFinished())
         loop.exec(limits.userInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    // A loop also ends when the program is asked to quit; what arrived so far is no answer.
+    if (!reply->isFinished())
+        end(FetchStatus::Cancelled, QStringLiteral("the program is ending"));
     return outcome(reply.get(), stop, limits, received);
 }
 

@@ -47,7 +47,7 @@ void UpdateCheckPage::show(const UpdateCheck& check)
 {
     const WizardTexts& t = texts();
     const bool found = check.status == UpdateStatus::NewVersion;
-    setTitle(found ? t.NewVersionFound : QString());
+    setTitle(found ? t.NewVersionFound : wizard()->windowTitle());
     m_lblCurrentVersionCaption->setText(t.CurrentVersion);
     m_lblCurrentVersion->setText(check.installed.toString());
     m_lblNewVersionCaption->setText(t.NewVersion);
@@ -83,7 +83,7 @@ QString UpdateCheckPage::outcomeText(const UpdateCheck& check) const
     case UpdateStatus::Unreadable:
         break;
     }
-    return t.CannotConnect + QLatin1Char('\n') + t.CannotRead;
+    return t.CannotConnect + QLatin1Char(' ') + t.CannotRead; // one sentence
 }
 
 int UpdateCheckPage::nextId() const

@@ -8,23 +8,20 @@
 namespace kit {
 
 UpdateCompletePage::UpdateCompletePage(QWidget* parent)
-    : UpdateWizardPage(parent), m_lblUpdateComplete(new QLabel(this)), m_lblRestartInfo(new QLabel(this))
+    : UpdateWizardPage(parent), m_lblRestartInfo(new QLabel(this))
 {
     setObjectName(QStringLiteral("CompletePage"));
-    m_lblUpdateComplete->setObjectName(QStringLiteral("lblUpdateComplete"));
     m_lblRestartInfo->setObjectName(QStringLiteral("lblRestartInfo"));
     m_lblRestartInfo->setWordWrap(true);
     setFinalPage(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_lblUpdateComplete);
-    layout->addSpacing(12);
     layout->addWidget(m_lblRestartInfo);
     layout->addStretch(1);
 }
 
 void UpdateCompletePage::applyTexts(const WizardTexts& texts)
 {
-    m_lblUpdateComplete->setText(texts.UpdateComplete);
+    setTitle(texts.UpdateComplete);
     m_lblRestartInfo->setText(texts.RestartInfo);
     if (wizard() && wizard()->currentPage() == this)
         initializePage();

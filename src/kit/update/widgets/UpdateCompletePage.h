@@ -16,7 +16,6 @@ public:
     void initializePage() override;
 
 private:
-    QLabel* m_lblUpdateComplete;
     QLabel* m_lblRestartInfo;
 };
 

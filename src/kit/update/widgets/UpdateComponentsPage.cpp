@@ -18,7 +18,7 @@ UpdateComponentsPage::UpdateComponentsPage(QWidget* parent)
     m_lvComponents->setHeaderHidden(true);
     m_lvComponents->setRootIsDecorated(false);
     m_lvComponents->setSelectionMode(QAbstractItemView::NoSelection);
-    m_lvComponents->setFont(QFont(QStringLiteral("Verdana"), 9));
+    m_lvComponents->setFocusPolicy(Qt::NoFocus); // a list to read, not to pick from
     m_lvComponents->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_lvComponents->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_lvComponents->header()->setStretchLastSection(false);

@@ -43,7 +43,10 @@ UpdateDownloadPage::UpdateDownloadPage(const WebUpdate& update, QWidget* parent)
     layout->addWidget(m_lblFailure);
     layout->addStretch(1);
 
-    connect(&update, &WebUpdate::fileStarted, m_lblFile, &QLabel::setText);
+    connect(&update, &WebUpdate::fileStarted, this, [this](const QString& name) {
+        m_lblFile->setText(name);
+        setProgress(m_pbCurrent, 0, 1);
+    });
     connect(&update, &WebUpdate::fileProgress, this,
             [this](qint64 done, qint64 total) { setProgress(m_pbCurrent, done, total); });
     connect(&update, &WebUpdate::totalProgress, this,
@@ -59,7 +62,7 @@ void UpdateDownloadPage::applyTexts(const WizardTexts& texts)
 
 void UpdateDownloadPage::initializePage()
 {
-    m_installed = false;
+    m_failed = false;
     m_running = true;
     m_lblFile->clear();
     m_lblFailure->clear();
@@ -73,6 +76,9 @@ void UpdateDownloadPage::initializePage()
 void UpdateDownloadPage::run()
 {
     WebUpdateWizard* wizard = updateWizard();
+    // Closed before the download began: nothing is fetched behind the user's back.
+    if (!wizard->isVisible() || wizard->currentPage() != this)
+        return;
     const UpdateCheck* check = wizard->knownCheck();
     InstallResult result{InstallStatus::InstallFailed, QStringLiteral("nothing to install"), false};
     if (check && check->control) {
@@ -82,10 +88,9 @@ void UpdateDownloadPage::run()
     }
     wizard->setInstallResult(result);
     m_running = false;
-    m_installed = result.status == InstallStatus::Installed;
     if (result.status == InstallStatus::Cancelled)
         return wizard->reject();
-    if (m_installed)
+    if (result.status == InstallStatus::Installed)
         return void(wizard->next());
     showFailure(result);
 }
@@ -97,6 +102,7 @@ void UpdateDownloadPage::showFailure(const InstallResult& result)
                           : result.status == InstallStatus::InstallFailed ? t.InstallFailed
                                                                           : t.FailedDownload;
     m_lblFailure->setText(what + QLatin1Char('\n') + t.NothingChanged);
+    m_failed = true;
     setFinalPage(true);
     emit completeChanged();
 }
@@ -106,9 +112,10 @@ bool UpdateDownloadPage::isComplete() const
     return !m_running;
 }
 
+// While files arrive the page leads on (its cancel button stays); a failure makes it the last.
 int UpdateDownloadPage::nextId() const
 {
-    return m_installed ? WebUpdateWizard::CompletePage : -1;
+    return m_failed ? -1 : WebUpdateWizard::CompletePage;
 }
 
 void UpdateDownloadPage::setProgress(QProgressBar* bar, qint64 done, qint64 total)

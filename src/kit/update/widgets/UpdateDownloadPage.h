@@ -34,7 +34,7 @@ private:
     QProgressBar* m_pbTotal;
     QLabel* m_lblFailure;
     bool m_running = false;
-    bool m_installed = false;
+    bool m_failed = false;
 };
 
 } // namespace kit

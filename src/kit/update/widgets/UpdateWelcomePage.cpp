@@ -16,6 +16,11 @@ UpdateWelcomePage::UpdateWelcomePage(QWidget* parent)
     layout->addStretch(1);
 }
 
+void UpdateWelcomePage::initializePage()
+{
+    setTitle(wizard()->windowTitle());
+}
+
 void UpdateWelcomePage::applyTexts(const WizardTexts& texts)
 {
     m_lblWelcome->setText(texts.Welcome);

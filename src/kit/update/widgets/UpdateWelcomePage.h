@@ -13,6 +13,7 @@ class UpdateWelcomePage : public UpdateWizardPage
 public:
     explicit UpdateWelcomePage(QWidget* parent = nullptr);
     void applyTexts(const WizardTexts& texts) override;
+    void initializePage() override;
 
 private:
     QLabel* m_lblWelcome;

@@ -19,7 +19,6 @@ UpdateWhatsNewPage::UpdateWhatsNewPage(QWidget* parent)
     setObjectName(QStringLiteral("WhatsNewPage"));
     m_memWhatsNew->setObjectName(QStringLiteral("memWhatsNew"));
     m_memWhatsNew->setReadOnly(true);
-    m_memWhatsNew->setFont(QFont(QStringLiteral("Verdana"), 9));
     m_actWhatsNewPopup->setObjectName(QStringLiteral("actWhatsNewPopup"));
     m_memWhatsNew->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_memWhatsNew->addAction(m_actWhatsNewPopup);

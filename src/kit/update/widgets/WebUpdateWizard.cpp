@@ -9,13 +9,14 @@
 #include "kit/update/widgets/UpdateWelcomePage.h"
 #include "kit/update/widgets/UpdateWhatsNewPage.h"
 
+#include <QAbstractButton>
+
 namespace kit {
 
 WebUpdateWizard::WebUpdateWizard(WebUpdate& update, QWidget* parent) : QWizard(parent), m_update(update)
 {
     setObjectName(QStringLiteral("WebUpdateWizard"));
     setWizardStyle(ClassicStyle);
-    setFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
     // No way back: a check or a download is not undone by going back a page.
     setButtonLayout({Stretch, NextButton, FinishButton, CancelButton});
     setOptions(NoBackButtonOnStartPage | NoBackButtonOnLastPage | NoCancelButtonOnLastPage);
@@ -26,6 +27,21 @@ WebUpdateWizard::WebUpdateWizard(WebUpdate& update, QWidget* parent) : QWizard(p
     setPage(DownloadPage, new UpdateDownloadPage(update, this));
     setPage(CompletePage, new UpdateCompletePage(this));
     setMinimumSize(540, 380);
+    applyFont(QFont(QStringLiteral("Verdana"), 9, QFont::Bold));
+}
+
+// A style sheet stops a font from passing on to the children: each page's widgets and each
+// button gets it itself.
+void WebUpdateWizard::applyFont(const QFont& font)
+{
+    setFont(font);
+    for (int id : pageIds()) {
+        page(id)->setFont(font);
+        for (QWidget* widget : page(id)->findChildren<QWidget*>())
+            widget->setFont(font);
+    }
+    for (WizardButton which : {NextButton, FinishButton, CancelButton})
+        button(which)->setFont(font);
 }
 
 void WebUpdateWizard::setTexts(const WizardTexts& texts)

@@ -46,6 +46,7 @@ public:
 
 private:
     int run(int startPage);
+    void applyFont(const QFont& font);
     void applyButtonTexts();
 
     WebUpdate& m_update;
