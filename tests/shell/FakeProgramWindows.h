@@ -19,6 +19,7 @@ public:
         std::vector<std::string> calls;
         QRect geometryWhenPagesCreated;
         std::function<void(FakeProgramWindows&)> whileRunning;
+        bool restartAtStart = false; // the update at start installs a version and restarts
     };
 
     explicit FakeProgramWindows(Log& log) : m_log(log) {}
@@ -28,6 +29,11 @@ public:
     {
         m_log.calls.push_back("createMainWindow");
         m_window = std::make_unique<Target>(*this);
+    }
+    bool updateAtStart() override
+    {
+        m_log.calls.push_back("updateAtStart");
+        return m_log.restartAtStart;
     }
     void createPages() override
     {
