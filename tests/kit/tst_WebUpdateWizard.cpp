@@ -2,12 +2,12 @@
 #include "kit/update/widgets/WebUpdateWizard.h"
 #include "support/UpdateFolder.h"
 #include "support/UpdateRelease.h"
+#include "support/WizardDriver.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -66,38 +66,15 @@ protected:
         wizard.setTexts(namedTexts());
     }
 
-    // Runs `steps` once the wizard is up, as a user would act in it.
-    void whileShown(std::function<void()> steps)
-    {
-        auto* poll = new QTimer(&wizard);
-        QObject::connect(poll, &QTimer::timeout, &wizard, [this, poll, steps] {
-            if (!wizard.isVisible())
-                return;
-            poll->deleteLater();
-            poll->stop();
-            steps();
-            if (wizard.isVisible())
-                wizard.reject(); // a step that failed must not leave the test waiting
-        });
-        poll->start(10);
-    }
-
-    void press(Qt::Key key)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wizard, key);
-    }
     QString label(const char* name) const { return wizard.findChild<QLabel*>(name)->text(); }
     QString button(QWizard::WizardButton which) const { return wizard.button(which)->text(); }
-    bool waitForPage(int id)
-    {
-        return QTest::qWaitFor([&] { return wizard.currentId() == id; }, 5000);
-    }
 
     UpdateFolder folder;
     UpdateServer server;
     UpdateRelease release;
     kit::WebUpdate update;
     Wizard wizard{update};
+    WizardDriver driver{wizard};
     int restarts = 0;
 };
 
@@ -108,28 +85,28 @@ TEST_F(WizardTest, TakesTheUserFromTheWelcomeToTheRestart)
 {
     release.publish(server);
     QStringList seen;
-    whileShown([&] {
+    driver.whileShown([&] {
         seen << label("lblWelcome") << button(QWizard::NextButton) << button(QWizard::CancelButton);
-        press(Qt::Key_Return);
-        ASSERT_TRUE(waitForPage(Wizard::CheckPage));
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(driver.waitForPage(Wizard::CheckPage));
         seen << wizard.currentPage()->title() << label("lblCurrentVersionCaption")
              << label("lblCurrentVersion") << label("lblNewVersionCaption") << label("lblNewVersion")
              << label("lblOutcome") << button(QWizard::NextButton);
-        press(Qt::Key_Return);
-        ASSERT_TRUE(waitForPage(Wizard::WhatsNewPage));
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(driver.waitForPage(Wizard::WhatsNewPage));
         seen << wizard.currentPage()->title()
              << wizard.findChild<QPlainTextEdit*>("memWhatsNew")->toPlainText()
              << wizard.findChild<QPlainTextEdit*>("memWhatsNew")->actions().first()->text();
-        press(Qt::Key_Return);
-        ASSERT_TRUE(waitForPage(Wizard::ComponentsPage));
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(driver.waitForPage(Wizard::ComponentsPage));
         seen << wizard.currentPage()->title()
              << wizard.findChild<QTreeWidget*>("lvComponents")->topLevelItem(0)->text(0)
              << button(QWizard::NextButton);
-        press(Qt::Key_Return);
-        ASSERT_TRUE(waitForPage(Wizard::CompletePage));
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(driver.waitForPage(Wizard::CompletePage));
         seen << wizard.currentPage()->title() << label("lblRestartInfo") << button(QWizard::FinishButton);
         EXPECT_FALSE(wizard.button(QWizard::CancelButton)->isVisible()) << "nothing left to cancel";
-        press(Qt::Key_Return);
+        driver.press(Qt::Key_Return);
     });
     EXPECT_EQ(wizard.Execute(), QDialog::Accepted);
     EXPECT_EQ(
@@ -184,12 +161,12 @@ TEST_F(WizardTest, SaysWhyThereIsNothingToInstall)
         c.prepare();
         QString outcome;
         QString finish;
-        whileShown([&] {
-            press(Qt::Key_Return);
-            ASSERT_TRUE(waitForPage(Wizard::CheckPage));
+        driver.whileShown([&] {
+            driver.press(Qt::Key_Return);
+            ASSERT_TRUE(driver.waitForPage(Wizard::CheckPage));
             outcome = label("lblOutcome");
             finish = button(QWizard::FinishButton);
-            press(Qt::Key_Return);
+            driver.press(Qt::Key_Return);
         });
         wizard.Execute();
         EXPECT_EQ(outcome.toStdString(), c.outcome.toStdString()) << c.what;
@@ -203,13 +180,13 @@ TEST_F(WizardTest, ATamperedFileIsRefusedAndTheWizardSaysNothingChanged)
     release.publish(server);
     server.serve(UpdateRelease::Folder + QString("corvanta"), "NEW program");
     QString failure;
-    whileShown([&] {
+    driver.whileShown([&] {
         for (int i = 0; i < 4; ++i) // start, the news, the files, get them
-            press(Qt::Key_Return);
+            driver.press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !label("lblFailure").isEmpty(); }, 5000));
         failure = label("lblFailure");
         EXPECT_EQ(button(QWizard::FinishButton).toStdString(), "ExitButton");
-        press(Qt::Key_Return);
+        driver.press(Qt::Key_Return);
     });
     wizard.Execute();
     EXPECT_EQ(failure.toStdString(), "NotVerified\nNothingChanged");
@@ -221,12 +198,12 @@ TEST_F(WizardTest, EscapeDuringTheDownloadStopsItAndReplacesNothing)
 {
     release.publish(server);
     server.serve(UpdateRelease::Folder + QString("corvanta"), {{}, UpdateServer::Mode::Silent});
-    whileShown([&] {
+    driver.whileShown([&] {
         for (int i = 0; i < 4; ++i) // start, the news, the files, get them
-            press(Qt::Key_Return);
-        ASSERT_TRUE(waitForPage(Wizard::DownloadPage));
+            driver.press(Qt::Key_Return);
+        ASSERT_TRUE(driver.waitForPage(Wizard::DownloadPage));
         QTest::qWait(100);
-        press(Qt::Key_Escape);
+        driver.press(Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 1500)) << "well before the timeout";
     });
     EXPECT_EQ(wizard.Execute(), QDialog::Rejected);
@@ -248,13 +225,13 @@ TEST_F(WizardTest, TheWholeProcedureStartsFromWhatItFound)
     release.control().whatsNew.clear();
     release.publish(server);
     int firstPage = -1;
-    whileShown([&] {
+    driver.whileShown([&] {
         firstPage = wizard.currentId();
-        press(Qt::Key_Return);
-        ASSERT_TRUE(waitForPage(Wizard::ComponentsPage)) << "without news, no news page";
-        press(Qt::Key_Return);
-        ASSERT_TRUE(waitForPage(Wizard::CompletePage));
-        press(Qt::Key_Return);
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(driver.waitForPage(Wizard::ComponentsPage)) << "without news, no news page";
+        driver.press(Qt::Key_Return);
+        ASSERT_TRUE(driver.waitForPage(Wizard::CompletePage));
+        driver.press(Qt::Key_Return);
     });
     EXPECT_TRUE(wizard.DoUpdate());
     EXPECT_EQ(firstPage, Wizard::CheckPage);

@@ -1,57 +1,23 @@
-#include "MainMenuFixture.h"
-#include "kit/update/WebUpdate.h"
-#include "kit/update/widgets/WebUpdateWizard.h"
-#include "support/UpdateFolder.h"
-#include "support/UpdateRelease.h"
+#include "MainMenuUpdateFixture.h"
 #include "ui/UpdateTexts.h"
-#include "ui/WebUpdateSettings.h"
-#include "ui/widgets/UpdateService.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 using ui::NavItem;
 using ui::Page;
 
 namespace {
 
-class MainMenuUpdate : public MainMenuFixture
+class MainMenuUpdate : public MainMenuUpdateFixture
 {
 protected:
     void SetUp() override
     {
-        MainMenuFixture::SetUp();
+        MainMenuUpdateFixture::SetUp();
         release.addFile(QStringLiteral("corvanta"), "new program");
-        updateSettings = ui::WebUpdateSettings::make(folder.path());
-        updateSettings.url = release.settings(folder.path(), server).url;
-        updateSettings.publicKey = release.key().publicKey;
         release.publish(server);
-    }
-
-    kit::WebUpdateWizard& wizard() const { return window->updateService().wizard(); }
-
-    // Runs `steps` once the wizard is up, as a user would act in it; a step that fails leaves
-    // the wizard closed rather than the test waiting.
-    void whileWizardShown(std::function<void()> steps)
-    {
-        auto* poll = new QTimer(window.get());
-        QObject::connect(poll, &QTimer::timeout, window.get(), [this, poll, steps] {
-            if (!wizard().isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            steps();
-            if (wizard().isVisible())
-                wizard().reject();
-        });
-        poll->start(10);
-    }
-
-    void press(Qt::Key key)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wizard(), key);
     }
 
     void expectOneBox(kit::DialogKind kind, const QString& caption, const QString& text)
@@ -61,10 +27,6 @@ protected:
         EXPECT_EQ(dialogs.requests()[0].caption.toStdString(), caption.toStdString());
         EXPECT_EQ(dialogs.requests()[0].text.toStdString(), text.toStdString());
     }
-
-    UpdateFolder folder;
-    UpdateServer server;
-    UpdateRelease release;
 };
 
 } // namespace
@@ -142,11 +104,11 @@ TEST_F(MainMenuUpdate, YesInGermanRunsTheWizardInGerman)
     QString title;
     QString welcome;
     QString start;
-    whileWizardShown([&] {
+    driver().whileShown([&] {
         title = wizard().windowTitle();
         welcome = wizard().findChild<QLabel*>("lblWelcome")->text();
         start = wizard().button(QWizard::NextButton)->text();
-        press(Qt::Key_Escape);
+        driver().press(Qt::Key_Escape);
     });
     window->JvXPBarInformacaoItems1Click();
     EXPECT_EQ(title.toStdString(), "Programmaktualisierung");
@@ -207,15 +169,15 @@ TEST_F(MainMenuUpdate, AnUpdateThatRestartsAsksTheCloseQuestionFirst)
         if (c.pending)
             dialogs.answer(c.answer);
         QString finish;
-        whileWizardShown([&] {
-            press(Qt::Key_Return); // what was found
+        driver().whileShown([&] {
+            driver().press(Qt::Key_Return); // what was found
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return wizard().currentId() == kit::WebUpdateWizard::ComponentsPage; }, 5000));
-            press(Qt::Key_Return); // get the update
+            driver().press(Qt::Key_Return); // get the update
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return wizard().currentId() == kit::WebUpdateWizard::CompletePage; }, 5000));
             finish = wizard().button(QWizard::FinishButton)->text();
-            press(Qt::Key_Return); // restart
+            driver().press(Qt::Key_Return); // restart
         });
         EXPECT_EQ(window->DoUpdate(), c.restarts) << c.pending << c.answer;
         EXPECT_EQ(finish.toStdString(), "Reiniciar");

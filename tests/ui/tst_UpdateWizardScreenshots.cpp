@@ -1,23 +1,16 @@
-#include "MainMenuFixture.h"
-#include "kit/update/WebUpdate.h"
-#include "kit/update/widgets/WebUpdateWizard.h"
-#include "support/UpdateFolder.h"
-#include "support/UpdateRelease.h"
-#include "ui/WebUpdateSettings.h"
-#include "ui/widgets/UpdateService.h"
+#include "MainMenuUpdateFixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
 // Not a check: renders every page of the update wizard in Portuguese and German, with the
 // program's style sheet, to build/screenshots/ so that anyone can look at them.
-class UpdateWizardScreenshots : public MainMenuFixture
+class UpdateWizardScreenshots : public MainMenuUpdateFixture
 {
 protected:
     void SetUp() override
@@ -27,13 +20,13 @@ protected:
         m_styleBefore = qApp->styleSheet();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        MainMenuFixture::SetUp();
+        MainMenuUpdateFixture::SetUp();
         ASSERT_TRUE(QDir().mkpath(m_shots));
     }
 
     void TearDown() override
     {
-        MainMenuFixture::TearDown();
+        MainMenuUpdateFixture::TearDown();
         qApp->setStyleSheet(m_styleBefore);
     }
 
@@ -50,8 +43,6 @@ protected:
             server.serve(QStringLiteral("/wuCorvanta/corvanta_de.qm.z"), {{}, UpdateServer::Mode::Silent});
     }
 
-    kit::WebUpdateWizard& wizard() const { return window->updateService().wizard(); }
-
     void shoot(const QString& code, const char* name)
     {
         QCoreApplication::processEvents();
@@ -59,43 +50,8 @@ protected:
         EXPECT_TRUE(wizard().grab().save(file)) << file.toStdString();
     }
 
-    void press(Qt::Key key)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &wizard(), key);
-    }
+    bool waitFor(int page) { return driver().waitForPage(page); }
 
-    bool waitFor(int page)
-    {
-        return QTest::qWaitFor([&] { return wizard().currentId() == page; }, 5000);
-    }
-
-    // Runs `steps` once the wizard is up.
-    void whileShown(std::function<void()> steps)
-    {
-        auto* poll = new QTimer(window.get());
-        QObject::connect(poll, &QTimer::timeout, window.get(), [this, poll, steps] {
-            if (!wizard().isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            steps();
-            if (wizard().isVisible())
-                wizard().reject();
-        });
-        poll->start(10);
-    }
-
-    void useServer(const QUrl& url)
-    {
-        updateSettings = ui::WebUpdateSettings::make(folder.path());
-        updateSettings.url = url;
-        updateSettings.publicKey = release.key().publicKey;
-        updateSettings.timeoutMs = 2000;
-    }
-
-    UpdateFolder folder;
-    UpdateServer server;
-    UpdateRelease release;
     const QString m_shots = QStringLiteral(CORVANTA_BINARY_DIR "/screenshots");
     QString m_styleBefore;
 };
@@ -115,45 +71,45 @@ TEST_F(UpdateWizardScreenshots, RenderEveryPageInTwoLanguages)
         useServer(control);
         publish(true);
         dialogs.answer(QMessageBox::Yes);
-        whileShown([&] {
+        driver().whileShown([&] {
             shoot(code, "1_welcome");
-            press(Qt::Key_Return);
+            driver().press(Qt::Key_Return);
             ASSERT_TRUE(waitFor(kit::WebUpdateWizard::CheckPage));
             shoot(code, "2_found");
-            press(Qt::Key_Return);
+            driver().press(Qt::Key_Return);
             ASSERT_TRUE(waitFor(kit::WebUpdateWizard::WhatsNewPage));
             shoot(code, "3_whatsnew");
-            press(Qt::Key_Return);
+            driver().press(Qt::Key_Return);
             ASSERT_TRUE(waitFor(kit::WebUpdateWizard::ComponentsPage));
             shoot(code, "4_components");
             // The download runs in its own loop: the shot is taken from inside it.
             QTimer::singleShot(300, window.get(), [&] {
                 shoot(code, "5_downloading");
-                press(Qt::Key_Escape);
+                driver().press(Qt::Key_Escape);
             });
-            press(Qt::Key_Return);
+            driver().press(Qt::Key_Return);
             QTest::qWaitFor([&] { return !wizard().isVisible(); }, 5000);
         });
         window->JvXPBarInformacaoItems1Click();
 
         // A completed update, started from the update at start.
         publish(false);
-        whileShown([&] {
-            press(Qt::Key_Return);
-            press(Qt::Key_Return);
-            press(Qt::Key_Return);
+        driver().whileShown([&] {
+            driver().press(Qt::Key_Return);
+            driver().press(Qt::Key_Return);
+            driver().press(Qt::Key_Return);
             ASSERT_TRUE(waitFor(kit::WebUpdateWizard::CompletePage));
             shoot(code, "6_complete");
-            press(Qt::Key_Escape);
+            driver().press(Qt::Key_Escape);
         });
         window->DoUpdate();
 
         // A refused file, and a server out of reach.
         publish(false);
         server.serve(QStringLiteral("/wuCorvanta/corvanta"), QByteArray(40000, 'x'));
-        whileShown([&] {
+        driver().whileShown([&] {
             for (int i = 0; i < 3; ++i)
-                press(Qt::Key_Return);
+                driver().press(Qt::Key_Return);
             ASSERT_TRUE(
                 QTest::qWaitFor([&] { return wizard().button(QWizard::FinishButton)->isVisible(); }, 5000));
             shoot(code, "7_refused");
@@ -161,8 +117,8 @@ TEST_F(UpdateWizardScreenshots, RenderEveryPageInTwoLanguages)
         window->DoUpdate();
         useServer(QUrl(QStringLiteral("http://127.0.0.1:1/wuCorvanta/Corvanta.INF")));
         window->updateService().webUpdate().setSettings(updateSettings);
-        whileShown([&] {
-            press(Qt::Key_Return);
+        driver().whileShown([&] {
+            driver().press(Qt::Key_Return);
             ASSERT_TRUE(waitFor(kit::WebUpdateWizard::CheckPage));
             shoot(code, "8_unreachable");
         });

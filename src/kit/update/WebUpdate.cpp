@@ -86,14 +86,7 @@ UpdateCheck WebUpdate::check()
             .arg(m_settings.url.toString(), installed->toString()));
 
     QByteArray bytes;
-    HttpFetch::Limits limits;
-    limits.maxBytes = ControlFile::MaxBytes;
-    limits.deadlineMs = limits.stallMs = m_settings.timeoutMs;
-    const FetchResult fetched =
-        HttpFetch(m_manager, m_settings).get(m_settings.url, limits, [&bytes](const QByteArray& piece) {
-            bytes += piece;
-            return true;
-        });
+    const FetchResult fetched = fetchControlFile(&bytes);
     if (!fetched.ok())
         return finish(statusOf(fetched.status),
                       QStringLiteral("the control file did not arrive: %1").arg(fetched.detail));
@@ -109,6 +102,18 @@ UpdateCheck WebUpdate::check()
     if (result.control->files.empty())
         return finish(UpdateStatus::NoFiles, QStringLiteral("version %1 lists no file").arg(offered));
     return finish(UpdateStatus::NewVersion, QStringLiteral("version %1 is available").arg(offered));
+}
+
+// The whole answer within the timeout: a server that never answers delays nobody for longer.
+FetchResult WebUpdate::fetchControlFile(QByteArray* bytes)
+{
+    HttpFetch::Limits limits;
+    limits.maxBytes = ControlFile::MaxBytes;
+    limits.deadlineMs = limits.stallMs = m_settings.timeoutMs;
+    return HttpFetch(m_manager, m_settings).get(m_settings.url, limits, [bytes](const QByteArray& piece) {
+        *bytes += piece;
+        return true;
+    });
 }
 
 QString WebUpdate::stageFolder() const

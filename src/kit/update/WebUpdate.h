@@ -9,7 +9,7 @@
 
 namespace kit {
 
-class HttpFetch;
+struct FetchResult;
 
 // The web update component: asks the maker's server for the control file, compares its
 // version with the installed one, and installs what it lists after checking every byte
@@ -46,6 +46,7 @@ signals:
     void totalProgress(qint64 received, qint64 total);
 
 private:
+    FetchResult fetchControlFile(QByteArray* bytes);
     InstallResult download(const ControlFile& control, const QString& stageFolder);
     InstallResult downloadOne(const UpdateFile& file, const QString& path, qint64 doneBefore, qint64 total);
     InstallResult unpack(const UpdateFile& file, const QString& path);
