@@ -32,10 +32,12 @@ UpdateCheckPage::UpdateCheckPage(QWidget* parent)
     layout->addStretch(1);
 }
 
+// New texts never ask the server again: a page on view shows what it found in them.
 void UpdateCheckPage::applyTexts(const WizardTexts&)
 {
-    if (wizard() && wizard()->currentPage() == this)
-        show(updateWizard()->checkResult());
+    const UpdateCheck* check = wizard() ? updateWizard()->knownCheck() : nullptr;
+    if (check && isVisible())
+        show(*check);
 }
 
 void UpdateCheckPage::initializePage()
