@@ -5,9 +5,11 @@
 #include "support/WizardDriver.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -194,19 +196,30 @@ TEST_F(WizardTest, ATamperedFileIsRefusedAndTheWizardSaysNothingChanged)
     EXPECT_EQ(restarts, 0);
 }
 
+// The server never sends the file and the timeout is long: only the key can end the download.
 TEST_F(WizardTest, EscapeDuringTheDownloadStopsItAndReplacesNothing)
 {
+    kit::UpdateSettings settings = update.settings();
+    settings.timeoutMs = 60000;
+    update.setSettings(settings);
     release.publish(server);
     server.serve(UpdateRelease::Folder + QString("corvanta"), {{}, UpdateServer::Mode::Silent});
+    QElapsedTimer timer;
     driver.whileShown([&] {
-        for (int i = 0; i < 4; ++i) // start, the news, the files, get them
+        for (int i = 0; i < 3; ++i) // start, the news, the files
             driver.press(Qt::Key_Return);
-        ASSERT_TRUE(driver.waitForPage(Wizard::DownloadPage));
-        QTest::qWait(100);
-        driver.press(Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 1500)) << "well before the timeout";
+        // The download runs in a loop of its own: the key comes from inside it.
+        QTimer::singleShot(200, &wizard, [&] {
+            EXPECT_EQ(wizard.currentId(), Wizard::DownloadPage);
+            timer.start();
+            driver.press(Qt::Key_Escape);
+        });
+        driver.press(Qt::Key_Return); // get them
+        QTest::qWaitFor([&] { return !wizard.isVisible(); }, 20000);
     });
     EXPECT_EQ(wizard.Execute(), QDialog::Rejected);
+    EXPECT_LT(timer.elapsed(), 20000) << "ended by the key, not by the timeout";
+    EXPECT_TRUE(folder.read("WUPDATE.LOG").contains("cancelled by the user"));
     EXPECT_EQ(folder.read("corvanta"), UpdateFolder::OldProgram);
     EXPECT_EQ(folder.leftovers(), QStringList());
 }
