@@ -43,6 +43,7 @@ TDtMod::TDtMod(const QString& programFolder, QObject* parent)
 {
     setObjectName(QStringLiteral("DtMod"));
     const QString folder = QDir::cleanPath(programFolder);
+    m_programFolder = folder;
     ADOConConta->setPath(folder + QStringLiteral("/Data/cc.mdb"));
     ADOConConta->setConnectionString(connectionString(folder, QStringLiteral("cc.mdb")));
     ADOConClasses->setPath(folder + QStringLiteral("/Data/classes.mdb"));

@@ -50,6 +50,8 @@ public:
     kit::LanguageDispatcher* const siLangDispatcher;
 
     QStringList LMDStrList() const;
+    // The folder of the storage files, whose Data/ holds the working copies.
+    QString programFolder() const { return m_programFolder; }
     bool hasPendingEdit() const; // the shared query holds an unsaved edit or insert
     void closeConnections();     // account first, then catalogue
 
@@ -80,4 +82,5 @@ private:
     void guardStartRecord(kit::DataSet& dataSet);
 
     kit::BusyState m_busy;
+    QString m_programFolder;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/update/UpdateSettings.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -21,6 +23,8 @@ struct MainMenuServices
         rewriteCatalogueTables;
     // Starts a new instance and asks this one to quit; true when the new instance started.
     std::function<bool()> restartProgram;
+    // The update component's settings, asked for each check: the server, the key, the folder.
+    std::function<kit::UpdateSettings()> updateSettings;
 };
 
 } // namespace ui

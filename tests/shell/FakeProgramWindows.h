@@ -22,6 +22,7 @@ public:
         // The screens the start-up places the window on: one large enough for any place the
         // tests save, unless a test says otherwise.
         QList<QRect> screenAreas = QList<QRect>() << QRect(-2000, -2000, 6000, 6000);
+        bool restartAtStart = false; // the update at start installs a version and restarts
     };
 
     explicit FakeProgramWindows(Log& log) : m_log(log) {}
@@ -31,6 +32,11 @@ public:
     {
         m_log.calls.push_back("createMainWindow");
         m_window = std::make_unique<Target>(*this);
+    }
+    bool updateAtStart() override
+    {
+        m_log.calls.push_back("updateAtStart");
+        return m_log.restartAtStart;
     }
     void createPages() override
     {

@@ -72,8 +72,9 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
     EXPECT_EQ(run(), 0);
 
     EXPECT_EQ(rowsWhileRunning, "Saldo inicial");
-    EXPECT_EQ(m_log.calls, (std::vector<std::string>{"createDataModule", "createMainWindow", "createPages",
-                                                     "shown", "destroyPages", "closeConnections"}));
+    EXPECT_EQ(m_log.calls,
+              (std::vector<std::string>{"createDataModule", "createMainWindow", "updateAtStart",
+                                        "createPages", "shown", "destroyPages", "closeConnections"}));
     EXPECT_EQ(m_log.geometryWhenPagesCreated, QRect(40, 60, 991, 700)) << "settings are read during creation";
     EXPECT_EQ(m_dialogs.count(), 0);
     EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
@@ -88,6 +89,21 @@ TEST_F(StartUp, FullCycleWorksOnPlainCopiesAndWritesThemBack)
         << "the user's access is kept";
     EXPECT_EQ(QApplication::applicationName(), "Corvanta");
     EXPECT_TRUE(qApp->styleSheet().contains("Tablet Light"));
+}
+
+// The new instance waits for this one: the old one shows nothing and writes the user's data back.
+TEST_F(StartUp, AnUpdateThatRestartsAtStartLeavesThroughTheExitSequenceWithoutAWindow)
+{
+    m_folder.makeDatabases();
+    m_folder.makeSettings(SavedSettings);
+    m_log.restartAtStart = true;
+    closeWhileRunning([](FakeProgramWindows&) { ADD_FAILURE() << "the event loop ran"; });
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(m_log.calls, (std::vector<std::string>{"createDataModule", "createMainWindow", "updateAtStart",
+                                                     "createPages", "destroyPages", "closeConnections"}));
+    EXPECT_FALSE(QFileInfo::exists(m_folder.data()));
+    EXPECT_EQ(ProgramFolder::read(m_folder.decipher(Role::Settings)), SavedSettings);
+    EXPECT_EQ(m_dialogs.count(), 0);
 }
 
 TEST_F(StartUp, WithoutSettingsFileWarnsOnceAndStartsFromDefaults)

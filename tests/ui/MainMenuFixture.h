@@ -39,6 +39,7 @@ protected:
             calls << QStringLiteral("restart");
             return true;
         };
+        services.updateSettings = [this] { return updateSettings; };
         window = std::make_unique<ui::TfMainMenu>(dispatcher, services);
     }
 
@@ -65,4 +66,5 @@ protected:
     QStringList rewrittenNames;
     kit::Language languageAtPrepare = kit::Language::Italian;
     bool waitCursorDuringRewrite = false;
+    kit::UpdateSettings updateSettings; // no server unless a test names one
 };

@@ -147,18 +147,6 @@ TEST_F(MainMenuFixture, AFailingShowHandlerIsReportedAndThePageIsShownAnyway)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(MainMenuFixture, UpdatesItemOnlyNamesItselfInTheTitle)
-{
-    showWindow();
-    window->JvXPBarInformacaoItems0Click();
-    window->JvXPBarInformacaoItems1Click();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corvanta - Actualizações"));
-    EXPECT_EQ(window->currentPage(), Page::About);
-    EXPECT_FALSE(enabled(NavItem::Acerca));
-    EXPECT_TRUE(enabled(NavItem::Actualizacoes));
-    EXPECT_EQ(dialogs.count(), 0);
-}
-
 TEST_F(MainMenuFixture, CloseAsksOnlyWhileAnEditIsPending)
 {
     struct Case

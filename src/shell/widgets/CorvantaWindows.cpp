@@ -27,6 +27,11 @@ void CorvantaWindows::createMainWindow()
     m_settings = std::make_unique<WidgetSettingsTarget>(m_mainMenu.get(), m_dataModule->siLangDispatcher);
 }
 
+bool CorvantaWindows::updateAtStart()
+{
+    return m_mainMenu->DoUpdate();
+}
+
 void CorvantaWindows::createPages()
 {
     // Pages that are not built yet stay empty in the page area.

@@ -25,6 +25,7 @@ public:
 
     void createDataModule(const QString& programFolder) override;
     void createMainWindow() override;
+    bool updateAtStart() override;
     void createPages() override;
 
     QWidget* mainWindow() const override;

@@ -19,6 +19,9 @@ public:
     // The data module comes first because every window refers to it.
     virtual void createDataModule(const QString& programFolder) = 0;
     virtual void createMainWindow() = 0;
+    // The main window's update at start, after the settings are read; true when it restarted
+    // the program, which then leaves through the exit sequence without showing a window.
+    virtual bool updateAtStart() { return false; }
     // Every page, in order; called after the main window's creation hook has run.
     virtual void createPages() = 0;
 

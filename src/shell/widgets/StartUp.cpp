@@ -82,6 +82,7 @@ private:
     std::unique_ptr<MainWindowGuard> m_guard;
     bool m_mainWindowExists = false;
     bool m_terminating = false;
+    bool m_restarting = false; // an update at start restarted the program
 };
 
 int Run::execute(const CommandLine& commandLine)
@@ -194,6 +195,7 @@ void Run::formCreate()
 {
     LoadSettings(SettingsPath(m_programFolder), m_windows->settingsTarget());
     keepOnScreen();
+    m_restarting = m_windows->updateAtStart();
 }
 
 void Run::keepOnScreen()
@@ -219,6 +221,9 @@ QList<QRect> Run::screenAreas() const
 
 void Run::runEventLoop()
 {
+    // The new instance waits for this one: nothing is shown, the exit sequence follows.
+    if (m_restarting)
+        return;
     // A signal that came during the start-up may still wait in the pipe.
     m_signals->readPending();
     const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();

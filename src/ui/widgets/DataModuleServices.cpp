@@ -2,6 +2,7 @@
 
 #include "store/TDtMod.h"
 #include "ui/RestartProgram.h"
+#include "ui/WebUpdateSettings.h"
 
 namespace ui {
 
@@ -14,6 +15,7 @@ MainMenuServices DataModuleServices::from(TDtMod& module)
         return module.rewriteCatalogueTables(name);
     };
     services.restartProgram = [] { return RestartProgram::run(); };
+    services.updateSettings = [&module] { return WebUpdateSettings::make(module.programFolder()); };
     return services;
 }
 

@@ -14,6 +14,7 @@
 #include "ui/widgets/NavigationGroup.h"
 #include "ui/widgets/PagePanel.h"
 #include "ui/widgets/TfMSN.h"
+#include "ui/widgets/UpdateService.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,6 +52,8 @@ MainMenuServices completed(MainMenuServices services)
         };
     if (!services.restartProgram)
         services.restartProgram = [] { return RestartProgram::run(); };
+    if (!services.updateSettings)
+        services.updateSettings = [] { return kit::UpdateSettings{}; }; // no server: no update
     return services;
 }
 
@@ -87,6 +90,9 @@ TfMainMenu::TfMainMenu(kit::LanguageDispatcher& dispatcher, MainMenuServices ser
 
     buildLanguageActions();
     buildNavigation();
+    // An update that restarts leaves through the exit sequence, as a language change does.
+    m_update = new UpdateService(this, m_dispatcher, m_services.updateSettings,
+                                 [this] { return FormCloseQuery() && restart(); });
     connect(&m_dispatcher, &kit::LanguageDispatcher::languageChanged, this, [this] {
         retranslateUi();
         updateLanguageActions();
@@ -267,12 +273,17 @@ void TfMainMenu::JvXPBarInformacaoItems0Click()
     showPage(Page::About);
 }
 
-// The update check itself is not wired yet: the item names itself in the title and changes
-// neither the page nor any item.
+// The item names itself in the title and changes neither the page nor any item.
 void TfMainMenu::JvXPBarInformacaoItems1Click()
 {
     m_titleItem = NavItem::Actualizacoes;
     updateTitle();
+    m_update->checkOnRequest();
+}
+
+bool TfMainMenu::DoUpdate()
+{
+    return m_update->DoUpdate();
 }
 
 void TfMainMenu::JvXPBarCloseItems0Click()

@@ -24,6 +24,7 @@ namespace ui {
 
 class NavigationGroup;
 class PagePanel;
+class UpdateService;
 
 // The program's main window: the navigation column on the left, the page area on the right.
 class TfMainMenu : public QWidget
@@ -68,6 +69,11 @@ public:
     void showPage(Page page);
 
     void ShowSlideNotice();
+
+    // The update at start, during the window's creation; true when the program restarts into
+    // a new version.
+    bool DoUpdate();
+    UpdateService& updateService() const { return *m_update; }
 
     // While a page walks the shared query (a balance update, the totals) nothing may switch
     // pages or close the window: the navigation column is disabled and a close is refused.
@@ -120,6 +126,7 @@ private:
 
     QWidget* m_navigationContent = nullptr; // the navigation column's items, disabled while busy
     PagePanel* m_efPanel = nullptr;
+    UpdateService* m_update = nullptr;
     NavigationGroup* m_barIntroducao = nullptr;
     NavigationGroup* m_barContaCorrente = nullptr;
     NavigationGroup* m_barIdioma = nullptr;
