@@ -1,5 +1,8 @@
 #include "shell/DatabaseCheck.h"
 
+#include "kit/data/DatabaseError.h"
+#include "kit/data/Statement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,17 +45,16 @@ bool needsWriteAccess(const Result& result, int code)
 // Every row's first column, or the failure.
 bool column(sqlite3* db, const char* sql, QStringList& rows, Result& result)
 {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    while (rc == SQLITE_OK && (rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        rc = SQLITE_OK;
-    }
-    sqlite3_finalize(statement);
-    if (rc == SQLITE_DONE)
+    try {
+        kit::Statement statement(db, sql);
+        while (statement.step())
+            rows << statement.text(0);
         return true;
-    result = failure(db, rc);
-    return false;
+    } catch (const kit::DatabaseError&) {
+        // The connection keeps the failure's code, which tells damage from a passing lock.
+        result = failure(db, sqlite3_extended_errcode(db));
+        return false;
+    }
 }
 
 Result check(sqlite3* db, const QStringList& tables, DatabaseCheck::Depth depth, bool settle)
