@@ -1,6 +1,7 @@
 #include "ledger/widgets/TfInsert.h"
 
 #include "kit/app/widgets/Dialogs.h"
+#include "kit/app/widgets/Page.h"
 #include "kit/data/DataSet.h"
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
@@ -147,7 +148,7 @@ void TfInsert::FormShow()
 {
     iCat = -1;
     iRub = -1;
-    try {
+    kit::runGuarded(this, [this] {
         // The pick lists open with the catalogue connection; open them if nothing has yet.
         for (kit::DataSet* list : {&m_categories, &m_items}) {
             if (!list->isActive())
@@ -155,9 +156,7 @@ void TfInsert::FormShow()
         }
         LedgerQueries::reloadChronological(m_query);
         m_query.last();
-    } catch (const std::exception& error) {
-        kit::Dialogs::standardError(this, QString::fromUtf8(error.what()));
-    }
+    });
     const QSignalBlocker block(m_categoria);
     m_categoria->clear();
     const int names = m_categories.fieldIndex(QStringLiteral("Category"));
