@@ -2,6 +2,9 @@
 
 #include "ledger/widgets/TfMovements.h"
 #include "reports/widgets/ReportProducer.h"
+#include "stats/widgets/TfEstatisticaDetalhada.h"
+#include "stats/widgets/TfEstatisticaGeral.h"
+#include "stats/widgets/TfGraficos.h"
 #include "store/TDtMod.h"
 #include "ui/widgets/TfMainMenu.h"
 
@@ -32,16 +35,27 @@ bool CorvantaWindows::updateAtStart()
     return m_mainMenu->DoUpdate();
 }
 
+// Pages that are not built yet stay empty in the page area. Pages that print go through the
+// reports, which they may not know: the shell hands them the way.
 void CorvantaWindows::createPages()
 {
-    // Pages that are not built yet stay empty in the page area.
-    auto* movements = new ledger::TfMovements(*m_dataModule);
-    // The page prints through the reports, which it may not know: the shell hands it the way.
-    movements->setPrintService([this](const QStringList& statement, const QVariantMap& parameters) {
+    const auto printMovements = [this](const QStringList& statement, const QVariantMap& parameters) {
         reports::ReportProducer(*m_dataModule, m_mainMenu.get()).run({statement, parameters, std::nullopt});
-    });
-    m_mainMenu->setPage(ui::TfMainMenu::Page::Movements, movements);
-    m_pages.emplace_back(movements);
+    };
+    addPage(ui::TfMainMenu::Page::Graficos, new stats::TfGraficos(*m_dataModule));
+    addPage(ui::TfMainMenu::Page::EstatisticaDetalhada, new stats::TfEstatisticaDetalhada(*m_dataModule));
+    auto* general = new stats::TfEstatisticaGeral(*m_dataModule);
+    general->setPrintService(printMovements);
+    addPage(ui::TfMainMenu::Page::EstatisticaGeral, general);
+    auto* movements = new ledger::TfMovements(*m_dataModule);
+    movements->setPrintService(printMovements);
+    addPage(ui::TfMainMenu::Page::Movements, movements);
+}
+
+void CorvantaWindows::addPage(ui::Page page, QWidget* widget)
+{
+    m_mainMenu->setPage(page, widget);
+    m_pages.emplace_back(widget);
 }
 
 QWidget* CorvantaWindows::mainWindow() const
