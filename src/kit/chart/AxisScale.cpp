@@ -26,7 +26,7 @@ AxisScale AxisScale::automatic(double low, double high, int maxTicks)
         high = low + 1;
     AxisScale scale;
     scale.step = niceStep(high - low, maxTicks);
-    scale.minimum = std::floor(low / scale.step - 1e-9) * scale.step;
+    scale.minimum = std::floor(low / scale.step + 1e-9) * scale.step;
     scale.maximum = std::ceil(high / scale.step - 1e-9) * scale.step;
     if (scale.maximum <= scale.minimum)
         scale.maximum = scale.minimum + scale.step;

@@ -146,10 +146,20 @@ void BarChartLayout::placeLegend(const BarChartSettings& settings, const BarChar
     if (shown < data.count())
         legendRest = QStringLiteral("… +%1").arg(data.count() - shown);
 
+    // The largest bars first: with more bars than rows, the ones a reader looks for are listed.
+    std::vector<int> order(static_cast<std::size_t>(data.count()));
+    for (int i = 0; i < data.count(); ++i)
+        order[static_cast<std::size_t>(i)] = i;
+    const auto larger = [&](int a, int b) {
+        const Currency va = data.bars()[static_cast<std::size_t>(a)].value;
+        const Currency vb = data.bars()[static_cast<std::size_t>(b)].value;
+        return va != vb ? va > vb : a < b;
+    };
+    std::partial_sort(order.begin(), order.begin() + shown, order.end(), larger);
     std::vector<QString> texts;
     double textWidth = metrics.horizontalAdvance(legendRest);
     for (int i = 0; i < shown; ++i) {
-        texts.push_back(data.bars()[static_cast<std::size_t>(i)].value.format(m_locale));
+        texts.push_back(data.bars()[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].value.format(m_locale));
         textWidth = std::max(textWidth, metrics.horizontalAdvance(texts.back()));
     }
     const double swatch = std::round(row * 0.6);
@@ -159,7 +169,7 @@ void BarChartLayout::placeLegend(const BarChartSettings& settings, const BarChar
 
     for (int i = 0; i < shown; ++i) {
         const double y = legendRect.top() + padding + i * row;
-        const QColor colour = ChartPalette::colour(i);
+        const QColor colour = ChartPalette::colour(order[static_cast<std::size_t>(i)]);
         QColor text = settings.titleColour;
         if (settings.legendColours == BarChartSettings::LegendColours::EachBar)
             text = colour;

@@ -18,8 +18,8 @@ namespace kit {
 //
 // Bars stand side by side in date order, one slot each, the dates written under them as far as
 // they fit. When the bars outnumber the pixels, each column of pixels shows the tallest and the
-// deepest of its bars, so a year of movements still reads as its shape. The legend lists as many
-// bars by value as it has room for and counts the rest.
+// deepest of its bars, so a year of movements still reads as its shape. The legend lists the bars
+// by value, largest first, as many as it has room for, and counts the rest.
 class BarChartLayout
 {
 public:

@@ -115,6 +115,9 @@ void BarChartPainter::paintBars(QPainter& painter, const BarChartLayout& layout)
     const QPointF back(d, -d);
     for (const BarChartLayout::Bar& bar : layout.bars) {
         const QRectF f = bar.front;
+        // A bar of height zero is no bar: it leaves no trace, not even its top.
+        if (f.height() < 0.5)
+            continue;
         if (d > 0) {
             painter.setBrush(bar.colour.darker(140));
             painter.drawPolygon(quad(f.topRight(), f.topRight() + back, f.bottomRight() + back, f.bottomRight()));

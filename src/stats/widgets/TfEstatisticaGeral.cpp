@@ -106,7 +106,6 @@ QGroupBox* TfEstatisticaGeral::buildTotals()
     m_totalRows = new ResultRows(m_totals);
     for (const char* name : {"lblTotalRecAno", "lblTotalDespAno", "lblSaldoAno"})
         m_totalRows->addRow(name);
-    m_totalRows->setMinimumWidth(300);
     inside->addWidget(m_totalRows);
     inside->addStretch(1);
     return m_totals;
@@ -147,7 +146,7 @@ void TfEstatisticaGeral::buildSearchPanel(QVBoxLayout* layout)
     textRow->addWidget(m_text, 1);
     inside->addLayout(textRow);
 
-    auto* actions = new QHBoxLayout;
+    auto* searches = new QHBoxLayout;
     m_contido = button("LMDsbContido");
     m_impContido = button("LMDsbImpContido");
     m_isolado = button("LMDsbIsolado");
@@ -157,12 +156,15 @@ void TfEstatisticaGeral::buildSearchPanel(QVBoxLayout* layout)
         print->setToolButtonStyle(Qt::ToolButtonIconOnly);
         print->setStyleSheet(QStringLiteral("QToolButton { padding: 2px 5px; }"));
     }
-    actions->addWidget(m_contido);
-    actions->addWidget(m_impContido);
-    actions->addSpacing(10);
-    actions->addWidget(m_isolado);
-    actions->addWidget(m_impIsolado);
-    actions->addStretch(1);
+    searches->addWidget(m_contido);
+    searches->addWidget(m_impContido);
+    searches->addSpacing(10);
+    searches->addWidget(m_isolado);
+    searches->addWidget(m_impIsolado);
+    searches->addStretch(1);
+    inside->addLayout(searches);
+
+    auto* period = new QHBoxLayout;
     m_fromCaption = new QLabel(m_searchPanel);
     m_from = new DateBox(m_searchPanel);
     m_from->setObjectName(QStringLiteral("JvDateEditDe"));
@@ -174,9 +176,15 @@ void TfEstatisticaGeral::buildSearchPanel(QVBoxLayout* layout)
     m_impEntreDatas = button("LMDsbImpEntreDatas");
     m_impEntreDatas->setIcon(StatsIcons::print());
     m_impEntreDatas->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (QWidget* each : std::initializer_list<QWidget*>{m_fromCaption, m_from, m_toCaption, m_to, m_impEntreDatas})
-        actions->addWidget(each);
-    inside->addLayout(actions);
+    period->addWidget(m_fromCaption);
+    period->addWidget(m_from);
+    period->addSpacing(10);
+    period->addWidget(m_toCaption);
+    period->addWidget(m_to);
+    period->addSpacing(10);
+    period->addWidget(m_impEntreDatas);
+    period->addStretch(1);
+    inside->addLayout(period);
     layout->addWidget(m_searchPanel);
 
     connect(m_contido, &QToolButton::clicked, this, &TfEstatisticaGeral::LMDsbContidoClick);
@@ -224,7 +232,7 @@ void TfEstatisticaGeral::retranslate()
     m_impContido->setToolTip(tr("imprimir como contido"));
     m_impIsolado->setToolTip(tr("imprimir como isolado"));
     m_impEntreDatas->setToolTip(tr("imprimir entre datas"));
-    m_incomeRows->setCaptions({tr("Total das receitas:"), tr("Soma das receitas:"), tr("Média:"), tr("Valor máximo:"),
+    m_incomeRows->setCaptions({tr("Total das receitas:"), tr("Soma das receitas:", "search figures"), tr("Média:"), tr("Valor máximo:"),
                                tr("em"), tr("Valor mínimo:"), tr("em", "on the year")});
     m_expenseRows->setCaptions({tr("Total de despesas"), tr("Soma das despesas:"), tr("Média:"), tr("Valor máximo:"),
                                 tr("em", "on the year"), tr("Valor mínimo:"), tr("em:")});

@@ -34,6 +34,18 @@ const char* const FlatTabs = "QTabWidget::pane { border: 1px solid #d6dbe2; bord
                              "QTabBar::tab:hover { background: #eaf2fd; border-color: #7aa7e6; }"
                              "QTabBar::tab:selected { background: #d5e5fb; border-color: #3b7ddd; }";
 
+// The program's style sheet frames spin boxes but leaves their buttons without arrows: the days
+// field draws its own.
+const char* const SpinButtons =
+    "QSpinBox { padding-right: 15px; }"
+    "QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 16px;"
+    " border: 1px solid #c9cfd8; background: #f3f5f8; }"
+    "QSpinBox::up-button { subcontrol-position: top right; border-top-right-radius: 3px; border-bottom: none; }"
+    "QSpinBox::down-button { subcontrol-position: bottom right; border-bottom-right-radius: 3px; }"
+    "QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: #eaf2fd; }"
+    "QSpinBox::up-arrow { image: url(:/images/spin-up.svg); width: 8px; height: 5px; }"
+    "QSpinBox::down-arrow { image: url(:/images/spin-down.svg); width: 8px; height: 5px; }";
+
 } // namespace
 
 TfGraficos::TfGraficos(TDtMod& module, QWidget* parent)
@@ -66,7 +78,8 @@ void TfGraficos::buildControls(QVBoxLayout* layout)
     m_days->setObjectName(QStringLiteral("JvSpinEdit"));
     m_days->setRange(1, 31);
     m_days->setValue(31);
-    m_days->setMinimumWidth(60);
+    m_days->setMinimumWidth(64);
+    m_days->setStyleSheet(QLatin1String(SpinButtons));
     m_dateCaption = new QLabel(panel);
     m_date = new DateBox(panel);
     m_date->setObjectName(QStringLiteral("JvDateEdit"));
@@ -122,7 +135,7 @@ void TfGraficos::retranslate()
     m_calculate->setToolTip(tr("calcular"));
     m_print->setText(tr("Imprimir gráfico"));
     m_print->setToolTip(tr("imprimir o gráfico"));
-    m_tabs->setTabText(0, tr("Rendimentos"));
+    m_tabs->setTabText(0, tr("Rendimentos", "chart tab"));
     m_tabs->setTabText(1, tr("Despesas"));
     m_tabs->setTabText(2, tr("Saldos"));
     m_incomeChart->setSettings(StatsCharts::spanIncome());
