@@ -140,6 +140,9 @@ void TfEstatisticaGeral::buildSearchPanel(QVBoxLayout* layout)
     m_text->setEditable(true);
     m_text->setInsertPolicy(QComboBox::NoInsert);
     m_text->setMaxVisibleItems(15);
+    // What is typed is what is searched: completing "elec" to a remembered "Electricidade" would
+    // search the longer text behind the user's back. The remembered texts stay in the list.
+    m_text->setCompleter(nullptr);
     m_textCaption->setBuddy(m_text);
     textRow->addWidget(m_yearCaption);
     textRow->addWidget(m_textCaption);

@@ -29,6 +29,9 @@ kit::WalkHooks WalkIndicator::hooks()
 void WalkIndicator::begin()
 {
     setValue(0);
+    // Disabling a control takes the focus from it: it goes back there when the walk ends, so a
+    // year chosen with the arrow keys leaves the keys on the year choice.
+    m_focus = QApplication::focusWidget();
     for (QWidget* control : m_blocked)
         control->setEnabled(false);
     place();
@@ -44,6 +47,9 @@ void WalkIndicator::end()
     hide();
     for (QWidget* control : m_blocked)
         control->setEnabled(true);
+    if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
+        m_focus->setFocus(Qt::OtherFocusReason);
+    m_focus = nullptr;
     if (m_cursor)
         QApplication::restoreOverrideCursor();
     m_cursor = false;

@@ -2,6 +2,7 @@
 
 #include "kit/walk/WalkHooks.h"
 
+#include <QPointer>
 #include <QProgressBar>
 
 namespace stats {
@@ -29,6 +30,7 @@ private:
     void end();
 
     QList<QWidget*> m_blocked;
+    QPointer<QWidget> m_focus;
     bool m_cursor = false;
 };
 

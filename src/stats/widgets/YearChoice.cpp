@@ -32,6 +32,8 @@ void YearChoice::setYears(const QList<int>& years)
         option->setObjectName(QStringLiteral("JvRadioGroupAno%1").arg(years[i]));
         m_group->addButton(option);
         m_grid->addWidget(option, i / Columns, i % Columns);
+        // Options made while the page shows would otherwise appear only once events are served.
+        option->setVisible(isVisible());
         m_options << option;
         if (chosen && *chosen == years[i])
             option->setChecked(true);
