@@ -122,7 +122,7 @@ void BarChartLayout::placeTitles(const BarChartSettings& settings)
 void BarChartLayout::chooseScale(const BarChartSettings& settings, const BarChartData& data, double plotHeight)
 {
     const double rowHeight = QFontMetricsF(labelFont()).height();
-    const int maxTicks = std::max(2, static_cast<int>(plotHeight / (rowHeight * 2.2)));
+    const int maxTicks = std::max(2, static_cast<int>(plotHeight / (rowHeight * 2.8)));
     const double low = euros(data.lowest());
     const double high = euros(data.highest());
     scale = settings.fixedAxis ? AxisScale::fixed(euros(settings.fixedMinimum), euros(settings.fixedMaximum), low,
