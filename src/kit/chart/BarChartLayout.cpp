@@ -82,6 +82,8 @@ BarChartLayout::BarChartLayout(const BarChartSettings& settings, const BarChartD
     else
         placeColumns(data);
     placeDateLabels(settings, data);
+    for (const Bar& bar : bars)
+        cut = cut || bar.front.top() < plotRect.top() - 0.5 || bar.front.bottom() > plotRect.bottom() + 0.5;
 }
 
 QFont BarChartLayout::titleFont() const

@@ -62,6 +62,7 @@ public:
     QRectF horizontalTitleRect;
     double depth = 0;    // of the walls
     double barDepth = 0; // of each bar, 0 when bars are too thin for a side
+    bool cut = false;    // a bar rises above or sinks below the plot
     AxisScale scale;
     std::vector<Tick> ticks;
     std::vector<DateLabel> dateLabels;

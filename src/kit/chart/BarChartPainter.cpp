@@ -109,8 +109,10 @@ void BarChartPainter::paintBars(QPainter& painter, const BarChartLayout& layout)
     const QRectF plot = layout.plotRect;
     const double d = layout.barDepth;
     painter.save();
-    painter.setClipRect(QRectF(plot.left(), plot.top() - layout.depth, plot.width() + layout.depth,
-                               plot.height() + layout.depth));
+    // Clipping slows every rectangle down: only a fixed axis that cuts a bar needs it.
+    if (layout.cut)
+        painter.setClipRect(QRectF(plot.left(), plot.top() - layout.depth, plot.width() + layout.depth,
+                                   plot.height() + layout.depth));
     painter.setPen(Qt::NoPen);
     const QPointF back(d, -d);
     for (const BarChartLayout::Bar& bar : layout.bars) {
