@@ -32,7 +32,8 @@ QString beyond(int year)
 QList<int> AccountYears::choices(kit::Database& account)
 {
     QList<int> years;
-    kit::Statement bounds(account, QStringLiteral("select min(data), max(data) from conta where data >= '0001'"));
+    kit::Statement bounds(account,
+                          QStringLiteral("select min(data), max(data) from conta where data >= '0001'"));
     int low = 0;
     int high = 0;
     if (bounds.step() && !bounds.isNull(0)) {

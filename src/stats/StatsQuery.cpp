@@ -52,7 +52,8 @@ StatsQuery StatsQuery::period(const std::optional<QDate>& from, const std::optio
 
 StatsQuery StatsQuery::detail(int year, int category, int rubric)
 {
-    StatsQuery query{yearLines(year), {{QStringLiteral("myCat"), category}, {QStringLiteral("myRub"), rubric}}};
+    StatsQuery query{yearLines(year),
+                     {{QStringLiteral("myCat"), category}, {QStringLiteral("myRub"), rubric}}};
     query.statement << QStringLiteral("and iCategoria = :myCat") << QStringLiteral("and iRubrica = :myRub");
     return query;
 }

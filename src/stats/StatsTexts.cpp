@@ -57,8 +57,8 @@ QString StatsTexts::unreadableDate(const QString& fieldText)
 QString StatsTexts::datesOutOfOrder(const QString& untilText, const QString& fromText)
 {
     const QString gap = QStringLiteral("\n\n");
-    return msg(GeneralMessages::CannotShowReport) + gap + msg(GeneralMessages::SecondDate) + u' ' + untilText +
-           gap + msg(GeneralMessages::BeforeFirst) + u' ' + fromText;
+    return msg(GeneralMessages::CannotShowReport) + gap + msg(GeneralMessages::SecondDate) + u' ' +
+           untilText + gap + msg(GeneralMessages::BeforeFirst) + u' ' + fromText;
 }
 
 QString StatsTexts::incorrectChartDate(const QString& fieldText)

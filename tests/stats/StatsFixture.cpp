@@ -40,8 +40,9 @@ StatsFixture::StatsFixture(std::optional<kit::Language> catalogueLanguage)
     QDir(m_folder.path()).mkpath(QStringLiteral("Data"));
     store::StorageSeed::createDatabase(m_path, [](sqlite3* db) {
         store::Schema::createAccount(db);
-        run(db, QStringLiteral("create trigger refuse_boom before update on conta when new.descricao = 'boom' "
-                               "begin select raise(abort, 'the store refused the movement'); end;"));
+        run(db,
+            QStringLiteral("create trigger refuse_boom before update on conta when new.descricao = 'boom' "
+                           "begin select raise(abort, 'the store refused the movement'); end;"));
     });
     InterfaceLanguage::createCatalogue(m_folder.file(QStringLiteral("Data/classes.mdb")),
                                        catalogueLanguage.value_or(kit::Language::Portuguese));

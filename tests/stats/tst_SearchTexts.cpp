@@ -39,8 +39,9 @@ TEST(SearchTexts, RemembersNewTextsAtTheEndUnlessOneBeginsWithThem)
 TEST(SearchTexts, RefusedRowIsRolledBackSilently)
 {
     StatsFixture f;
-    f.exec(QStringLiteral("create trigger refuse_text before insert on ProcuraTexto when new.descricao = 'nunca' "
-                          "begin select raise(abort, 'refused'); end;"));
+    f.exec(QStringLiteral(
+        "create trigger refuse_text before insert on ProcuraTexto when new.descricao = 'nunca' "
+        "begin select raise(abort, 'refused'); end;"));
     kit::DataSet& table = *f.module().ADOtblProcuraTexto;
     EXPECT_TRUE(SearchTexts::store(table, QStringLiteral("luz")));
     EXPECT_FALSE(SearchTexts::store(table, QStringLiteral("nunca")));

@@ -85,15 +85,16 @@ TEST(StatsQuery, PeriodTakesWhicheverDaysAreGivenOldestFirst)
     f.add("2024-03-03", 1, 1, "", "1", QStringLiteral("água"));
     f.add("2024-03-04", 1, 1, "", "1", QStringLiteral("luz d"));
     const QDate second(2024, 3, 2);
-    EXPECT_EQ(found(f, StatsQuery::period(second, second, QStringLiteral("luz"))), (QStringList{"luz b", "luz c"}));
+    EXPECT_EQ(found(f, StatsQuery::period(second, second, QStringLiteral("luz"))),
+              (QStringList{"luz b", "luz c"}));
     EXPECT_EQ(found(f, StatsQuery::period(second, std::nullopt, QStringLiteral("luz"))),
               (QStringList{"luz b", "luz c", "luz d"}));
     EXPECT_EQ(found(f, StatsQuery::period(std::nullopt, second, QStringLiteral("luz"))),
               (QStringList{"luz a", "luz b", "luz c"}));
     const StatsQuery both = StatsQuery::period(QDate(2024, 3, 1), second, QStringLiteral("luz"));
-    EXPECT_EQ(both.statement, (QStringList{"select * from conta", "where data >= #01/03/2024#",
-                                           "and data <= #02/03/2024#", "and descricao like :texto",
-                                           "order by data,ID"}));
+    EXPECT_EQ(both.statement,
+              (QStringList{"select * from conta", "where data >= #01/03/2024#", "and data <= #02/03/2024#",
+                           "and descricao like :texto", "order by data,ID"}));
     EXPECT_EQ(StatsQuery::period(std::nullopt, std::nullopt, QStringLiteral("x")).statement,
               (QStringList{"select * from conta", "where descricao like :texto", "order by data,ID"}));
 }

@@ -45,8 +45,8 @@ struct DetailDriver : PageDriver<TfEstatisticaDetalhada>
     QStringList figures() const
     {
         QStringList out;
-        for (const char* label :
-             {"lblTotal", "lblSoma", "lblMedia", "lblValorMax", "lblValorMaxEm", "lblValorMin", "lblValorMinEm"})
+        for (const char* label : {"lblTotal", "lblSoma", "lblMedia", "lblValorMax", "lblValorMaxEm",
+                                  "lblValorMin", "lblValorMinEm"})
             out << text(label);
         return out;
     }
@@ -75,8 +75,12 @@ TEST(TfEstatisticaDetalhada, PickListsFollowTheCatalogue)
     EXPECT_EQ(p.page->LMDStrList(), QStringList{"Ano"});
     p.pick(p.categories(), QStringLiteral("Rendimentos"));
     EXPECT_EQ(p.text("lblCategoria"), QStringLiteral("Rendimentos"));
-    const QStringList incomes{QString::fromUtf8("Aposentação"), "Juros de aplicações", QString::fromUtf8("Pensão de alimentos"),
-                              QString::fromUtf8("Pensão de viuvez"), "Vencimento", "Outros rendimentos"};
+    const QStringList incomes{QString::fromUtf8("Aposentação"),
+                              "Juros de aplicações",
+                              QString::fromUtf8("Pensão de alimentos"),
+                              QString::fromUtf8("Pensão de viuvez"),
+                              "Vencimento",
+                              "Outros rendimentos"};
     QStringList listed;
     for (int i = 0; i < p.rubrics()->count(); ++i)
         listed << p.rubrics()->itemText(i);
@@ -167,7 +171,8 @@ TEST(TfEstatisticaDetalhada, ZeroAndHugeAmounts)
     EXPECT_EQ(zeros.mid(0, 3), (QStringList{"2", amount("0"), amount("0")}));
     EXPECT_EQ(zeros.mid(3, 2), (QStringList{Empty, Empty}));
     EXPECT_EQ(zeros[5], amount("0"));
-    EXPECT_TRUE(zeros[6] == StatsTexts::date(QDate(2024, 5, 2)) || zeros[6] == StatsTexts::date(QDate(2024, 5, 1)));
+    EXPECT_TRUE(zeros[6] == StatsTexts::date(QDate(2024, 5, 2)) ||
+                zeros[6] == StatsTexts::date(QDate(2024, 5, 1)));
     p.choose(QStringLiteral("Transportes"), QStringLiteral("Comboio"), 2024);
     EXPECT_EQ(p.figures(), (QStringList{"2", amount("550000000"), amount("275000000"), amount("300000000"),
                                         StatsTexts::date(QDate(2024, 6, 1)), amount("250000000"),

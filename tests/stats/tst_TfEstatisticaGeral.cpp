@@ -149,15 +149,22 @@ TEST(TfEstatisticaGeral, YearTotals)
          false,
          3},
         {"negatives and zeros add nothing",
-         {{"2024-02-01", 10, "-50", ""}, {"2024-02-02", 1, "", "-20"}, {"2024-02-03", 1, "0", "0"},
+         {{"2024-02-01", 10, "-50", ""},
+          {"2024-02-02", 1, "", "-20"},
+          {"2024-02-03", 1, "0", "0"},
           {"2024-02-04", 1, "5", "15"}},
          "5",
          "15",
          "-10",
          true,
          4},
-        {"zero balance is black", {{"2024-03-01", 10, "20", ""}, {"2024-03-02", 2, "", "20"}}, "20", "20", "0",
-         false, 2},
+        {"zero balance is black",
+         {{"2024-03-01", 10, "20", ""}, {"2024-03-02", 2, "", "20"}},
+         "20",
+         "20",
+         "0",
+         false,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,13 +238,15 @@ TEST(TfEstatisticaGeral, ContainedSearchSplitsByCategory)
     p.click("LMDsbContido");
     EXPECT_EQ(p.boxes->count(), 0);
     EXPECT_EQ(p.title("JvGroupBoxDepositos"), QStringLiteral("Receitas com o texto \"luz\" no Ano 2024: "));
-    EXPECT_EQ(p.title("JvGroupBoxLevantamentos"), QStringLiteral("Despesas com o texto \"luz\" no Ano 2024: "));
-    EXPECT_EQ(p.title("JvGroupBoxRelatorio"), QString::fromUtf8("Relatório de pesquisa com o texto \"luz\" : "));
+    EXPECT_EQ(p.title("JvGroupBoxLevantamentos"),
+              QStringLiteral("Despesas com o texto \"luz\" no Ano 2024: "));
+    EXPECT_EQ(p.title("JvGroupBoxRelatorio"),
+              QString::fromUtf8("Relatório de pesquisa com o texto \"luz\" : "));
     EXPECT_EQ(p.incomeRows(), (QStringList{"2", amount("40"), amount("20"), amount("40"),
                                            StatsTexts::date(QDate(2024, 2, 10)), Empty, Empty}));
-    EXPECT_EQ(p.expenseRows(),
-              (QStringList{"3", amount("131"), amount("43.67"), amount("55.5"), StatsTexts::date(QDate(2024, 3, 10)),
-                           amount("20"), StatsTexts::date(QDate(2024, 4, 10))}));
+    EXPECT_EQ(p.expenseRows(), (QStringList{"3", amount("131"), amount("43.67"), amount("55.5"),
+                                            StatsTexts::date(QDate(2024, 3, 10)), amount("20"),
+                                            StatsTexts::date(QDate(2024, 4, 10))}));
     EXPECT_EQ(p.bars("DBChart1"), 5);
     EXPECT_EQ(p.text("lblTotalRecAno"), Empty);
 }
@@ -344,16 +353,30 @@ TEST(TfEstatisticaGeral, PeriodPrintout)
         kit::DialogKind box;
         QString message;
     } const cases[] = {
-        {"05/03/2024", "05/03/2024",
-         {"where data >= #05/03/2024#", "and data <= #05/03/2024#", "and descricao like :texto"}, {}, {}},
+        {"05/03/2024",
+         "05/03/2024",
+         {"where data >= #05/03/2024#", "and data <= #05/03/2024#", "and descricao like :texto"},
+         {},
+         {}},
         {"", "  ", {"where descricao like :texto"}, {}, {}},
         {"", "5/3/2024", {"where data <= #05/03/2024#", "and descricao like :texto"}, {}, {}},
-        {"06/03/2024", "05/03/2024", {}, kit::DialogKind::Warning,
-         QString::fromUtf8("Não é possível mostrar o relatório:\n\na 2ª data -- 05/03/2024\n\né anterior à 1ª -- "
-                           "06/03/2024")},
-        {"31/02/2024", "05/03/2024", {}, kit::DialogKind::Error,
+        {"06/03/2024",
+         "05/03/2024",
+         {},
+         kit::DialogKind::Warning,
+         QString::fromUtf8(
+             "Não é possível mostrar o relatório:\n\na 2ª data -- 05/03/2024\n\né anterior à 1ª -- "
+             "06/03/2024")},
+        {"31/02/2024",
+         "05/03/2024",
+         {},
+         kit::DialogKind::Error,
          QString::fromUtf8("\"31/02/2024\" não é uma data válida.")},
-        {"01/01/2024", "05/03/24", {}, kit::DialogKind::Error, QString::fromUtf8("\"05/03/24\" não é uma data válida.")},
+        {"01/01/2024",
+         "05/03/24",
+         {},
+         kit::DialogKind::Error,
+         QString::fromUtf8("\"05/03/24\" não é uma data válida.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from + std::string(" - ") + c.to);
@@ -425,7 +448,8 @@ TEST(TfEstatisticaGeral, RefusedPendingEditChangesNothing)
     query.setValue(QStringLiteral("descricao"), QStringLiteral("boom"));
     p.chooseYear(2024);
     ASSERT_EQ(p.boxes->count(), 1);
-    EXPECT_TRUE(p.lastBox().contains(QStringLiteral("the store refused the movement"))) << p.lastBox().toStdString();
+    EXPECT_TRUE(p.lastBox().contains(QStringLiteral("the store refused the movement")))
+        << p.lastBox().toStdString();
     EXPECT_EQ(query.state(), kit::DataSet::State::Edit);
     EXPECT_EQ(query.value(QStringLiteral("descricao")).toString(), QStringLiteral("boom"));
     EXPECT_EQ(p.years()->chosenYear(), 2023);

@@ -9,8 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
-#include <QSpinBox>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -71,7 +71,8 @@ TEST(TfGraficos, StartingValuesChartTodayAndTheThirtyOneDaysBefore)
     EXPECT_EQ(p.dates("DBChartDesp"), expected);
     EXPECT_EQ(p.dates("DBChartSaldo"), expected);
     EXPECT_EQ(p.boxes->count(), 0);
-    EXPECT_EQ(p.page->LMDStrList(), (QStringList{QString::fromUtf8("Atenção"), QString::fromUtf8("Esta data não está correcta.")}));
+    EXPECT_EQ(p.page->LMDStrList(),
+              (QStringList{QString::fromUtf8("Atenção"), QString::fromUtf8("Esta data não está correcta.")}));
 }
 
 // The date is read in the field's own format whatever the regional one.
@@ -108,7 +109,8 @@ TEST(TfGraficos, UnreadableDateIsToldAndNothingIsCharted)
         ASSERT_EQ(p.boxes->count(), 1);
         EXPECT_EQ(p.boxes->requests()[0].kind, kit::DialogKind::Warning);
         EXPECT_EQ(p.boxes->requests()[0].caption, QString::fromUtf8("Atenção"));
-        EXPECT_EQ(p.lastBox(), QString::fromLatin1(text) + QString::fromUtf8(" : Esta data não está correcta."));
+        EXPECT_EQ(p.lastBox(),
+                  QString::fromLatin1(text) + QString::fromUtf8(" : Esta data não está correcta."));
         EXPECT_EQ(p.f.query().sql(), statement);
         EXPECT_EQ(p.chart("DBChartDesp")->data().count(), 1);
     }
@@ -126,7 +128,8 @@ TEST(TfGraficos, IncomeAxisKeepsItsTopWhileTheIncomesFit)
         p.typeDate(QStringLiteral("05/03/2024"));
         p.click("LMDsbCalculate");
         const kit::BarChartView* chart = p.chart("DBChartRec");
-        const kit::BarChartLayout layout(chart->settings(), chart->data(), QRectF(chart->rect()), chart->font());
+        const kit::BarChartLayout layout(chart->settings(), chart->data(), QRectF(chart->rect()),
+                                         chart->font());
         const double value = StatsFixture::money(income).units() / 10000.0;
         EXPECT_EQ(layout.scale.minimum, 0);
         if (value <= 13000)
@@ -135,7 +138,8 @@ TEST(TfGraficos, IncomeAxisKeepsItsTopWhileTheIncomesFit)
             EXPECT_GE(layout.scale.maximum, value);
         EXPECT_GE(layout.bars.front().front.top(), layout.plotRect.top() - 0.5);
         const kit::BarChartView* balance = p.chart("DBChartSaldo");
-        EXPECT_GE(kit::BarChartLayout(balance->settings(), balance->data(), QRectF(balance->rect()), balance->font())
+        EXPECT_GE(kit::BarChartLayout(balance->settings(), balance->data(), QRectF(balance->rect()),
+                                      balance->font())
                       .scale.maximum,
                   20000);
     }
@@ -164,7 +168,8 @@ TEST(TfGraficos, PrintsTheChartOfTheActiveTab)
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     text.waitForFinished(60000);
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(printed.contains(QString::fromUtf8("Evolução dos Saldos Disponíveis"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("Evolução dos Saldos Disponíveis")))
+        << printed.toStdString();
     EXPECT_FALSE(printed.contains(QString::fromUtf8("Evolução dos Rendimentos")));
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});

@@ -37,7 +37,8 @@ BarChartData::BarChartData(std::vector<ChartBar> bars) : m_bars(std::move(bars))
     });
 }
 
-BarChartData BarChartData::fromDataSet(const DataSet& data, const QString& dateField, const QString& valueField)
+BarChartData BarChartData::fromDataSet(const DataSet& data, const QString& dateField,
+                                       const QString& valueField)
 {
     std::vector<ChartBar> bars;
     const int date = data.fieldIndex(dateField);

@@ -54,8 +54,9 @@ BarChartLayout::BarChartLayout(const BarChartSettings& settings, const BarChartD
 
     const QFontMetricsF labels(labelFont());
     const double top = (titleRect.isNull() ? area.top() + m_margin : titleRect.bottom() + m_margin * 0.6);
-    const double bottom = (horizontalTitleRect.isNull() ? area.bottom() - m_margin : horizontalTitleRect.top()) -
-                          labels.height() - 6;
+    const double bottom =
+        (horizontalTitleRect.isNull() ? area.bottom() - m_margin : horizontalTitleRect.top()) -
+        labels.height() - 6;
     if (settings.depthPercent > 0)
         depth = std::clamp((bottom - top) * settings.depthPercent / 100.0 * 0.3, 3.0, 14.0);
     const double plotTop = top + depth;
@@ -66,10 +67,13 @@ BarChartLayout::BarChartLayout(const BarChartSettings& settings, const BarChartD
         tickWidth = std::max(tickWidth, labels.horizontalAdvance(tick.text));
     placeLegend(settings, data, plotTop - depth, bottom);
 
-    const double verticalTitle = settings.verticalTitle.isEmpty() ? 0 : QFontMetricsF(axisTitleFont()).height() + 4;
+    const double verticalTitle =
+        settings.verticalTitle.isEmpty() ? 0 : QFontMetricsF(axisTitleFont()).height() + 4;
     const double left = area.left() + m_margin + verticalTitle + tickWidth + 6;
-    const double right = (legendRect.isNull() ? area.right() - m_margin : legendRect.left() - m_margin) - depth;
-    plotRect = QRectF(QPointF(left, plotTop), QPointF(std::max(left + 1, right), std::max(plotTop + 1, bottom)));
+    const double right =
+        (legendRect.isNull() ? area.right() - m_margin : legendRect.left() - m_margin) - depth;
+    plotRect =
+        QRectF(QPointF(left, plotTop), QPointF(std::max(left + 1, right), std::max(plotTop + 1, bottom)));
     if (verticalTitle > 0)
         verticalTitleRect = QRectF(area.left() + m_margin, plotRect.top(), verticalTitle, plotRect.height());
     if (!horizontalTitleRect.isNull())
@@ -121,14 +125,15 @@ void BarChartLayout::placeTitles(const BarChartSettings& settings)
     }
 }
 
-void BarChartLayout::chooseScale(const BarChartSettings& settings, const BarChartData& data, double plotHeight)
+void BarChartLayout::chooseScale(const BarChartSettings& settings, const BarChartData& data,
+                                 double plotHeight)
 {
     const double rowHeight = QFontMetricsF(labelFont()).height();
     const int maxTicks = std::max(2, static_cast<int>(plotHeight / (rowHeight * 2.8)));
     const double low = euros(data.lowest());
     const double high = euros(data.highest());
-    scale = settings.fixedAxis ? AxisScale::fixed(euros(settings.fixedMinimum), euros(settings.fixedMaximum), low,
-                                                  high, settings.growToFit, maxTicks)
+    scale = settings.fixedAxis ? AxisScale::fixed(euros(settings.fixedMinimum), euros(settings.fixedMaximum),
+                                                  low, high, settings.growToFit, maxTicks)
                                : AxisScale::automatic(low, high, maxTicks);
     const int decimals = scale.decimals();
     for (double value : scale.ticks())
@@ -161,7 +166,8 @@ void BarChartLayout::placeLegend(const BarChartSettings& settings, const BarChar
     std::vector<QString> texts;
     double textWidth = metrics.horizontalAdvance(legendRest);
     for (int i = 0; i < shown; ++i) {
-        texts.push_back(data.bars()[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].value.format(m_locale));
+        texts.push_back(
+            data.bars()[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].value.format(m_locale));
         textWidth = std::max(textWidth, metrics.horizontalAdvance(texts.back()));
     }
     const double swatch = std::round(row * 0.6);
@@ -178,7 +184,8 @@ void BarChartLayout::placeLegend(const BarChartSettings& settings, const BarChar
         else if (settings.legendColours == BarChartSettings::LegendColours::Fixed)
             text = settings.legendColour;
         const QRectF swatchRect(legendRect.left() + padding, y + (row - swatch) / 2, swatch, swatch);
-        const QRectF textRect(swatchRect.right() + 5, y, legendRect.right() - padding - swatchRect.right() - 5, row);
+        const QRectF textRect(swatchRect.right() + 5, y,
+                              legendRect.right() - padding - swatchRect.right() - 5, row);
         legend.push_back({swatchRect, textRect, colour, text, texts[static_cast<std::size_t>(i)]});
     }
     if (!legendRest.isEmpty())
@@ -227,11 +234,13 @@ void BarChartLayout::placeColumns(const BarChartData& data)
     std::vector<Currency> low(static_cast<std::size_t>(columns));
     std::vector<int> widest(static_cast<std::size_t>(columns), -1);
     for (std::size_t i = 0; i < data.bars().size(); ++i) {
-        const auto c = static_cast<std::size_t>(std::min(columns - 1, static_cast<int>(static_cast<double>(i) * m_slot)));
+        const auto c = static_cast<std::size_t>(
+            std::min(columns - 1, static_cast<int>(static_cast<double>(i) * m_slot)));
         const Currency value = data.bars()[i].value;
         high[c] = std::max(high[c], value);
         low[c] = std::min(low[c], value);
-        if (widest[c] < 0 || magnitude(value) > magnitude(data.bars()[static_cast<std::size_t>(widest[c])].value))
+        if (widest[c] < 0 ||
+            magnitude(value) > magnitude(data.bars()[static_cast<std::size_t>(widest[c])].value))
             widest[c] = static_cast<int>(i);
     }
     for (int c = 0; c < columns; ++c) {
@@ -248,7 +257,8 @@ QString BarChartLayout::dateText(const BarChartSettings& settings, const QDateTi
 {
     if (!when.isValid())
         return {};
-    const QString format = settings.dateFormat.isEmpty() ? DisplayFormat::shortDateFormat(m_locale) : settings.dateFormat;
+    const QString format =
+        settings.dateFormat.isEmpty() ? DisplayFormat::shortDateFormat(m_locale) : settings.dateFormat;
     return m_locale.toString(when.date(), format);
 }
 
@@ -264,7 +274,8 @@ void BarChartLayout::placeDateLabels(const BarChartSettings& settings, const Bar
     for (std::size_t i = 0; i < data.bars().size(); ++i) {
         const QDateTime& when = data.bars()[i].when;
         const double x = plotRect.left() + (static_cast<double>(i) + 0.5) * m_slot;
-        if (!when.isValid() || when.date() == last || x - room / 2 < free || x + room / 2 > plotRect.right() + depth + m_margin)
+        if (!when.isValid() || when.date() == last || x - room / 2 < free ||
+            x + room / 2 > plotRect.right() + depth + m_margin)
             continue;
         dateLabels.push_back({x, dateText(settings, when)});
         last = when.date();

@@ -42,7 +42,8 @@ void BarChartPainter::paint(QPainter& painter, const BarChartLayout& layout, con
     painter.restore();
 }
 
-void BarChartPainter::paintTitles(QPainter& painter, const BarChartLayout& layout, const BarChartSettings& settings)
+void BarChartPainter::paintTitles(QPainter& painter, const BarChartLayout& layout,
+                                  const BarChartSettings& settings)
 {
     if (!layout.titleRect.isNull()) {
         painter.setFont(layout.titleFont());
@@ -78,7 +79,8 @@ void BarChartPainter::paintWalls(QPainter& painter, const BarChartLayout& layout
     const QPointF back(d, -d);
     painter.fillRect(plot.translated(back), BackWall);
     painter.setBrush(SideWall);
-    painter.drawPolygon(quad(plot.topLeft(), plot.topLeft() + back, plot.bottomLeft() + back, plot.bottomLeft()));
+    painter.drawPolygon(
+        quad(plot.topLeft(), plot.topLeft() + back, plot.bottomLeft() + back, plot.bottomLeft()));
     painter.setBrush(Floor);
     painter.drawPolygon(
         quad(plot.bottomLeft(), plot.bottomLeft() + back, plot.bottomRight() + back, plot.bottomRight()));
@@ -96,8 +98,9 @@ void BarChartPainter::paintTicks(QPainter& painter, const BarChartLayout& layout
         if (d > 0)
             painter.drawLine(QPointF(plot.left(), tick.y), QPointF(plot.left() + d, tick.y - d));
         painter.setPen(LabelText);
-        const QRectF label(plot.left() - 6 - metrics.horizontalAdvance(tick.text), tick.y - metrics.height() / 2,
-                           metrics.horizontalAdvance(tick.text), metrics.height());
+        const QRectF label(plot.left() - 6 - metrics.horizontalAdvance(tick.text),
+                           tick.y - metrics.height() / 2, metrics.horizontalAdvance(tick.text),
+                           metrics.height());
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, tick.text);
     }
 }
@@ -122,7 +125,8 @@ void BarChartPainter::paintBars(QPainter& painter, const BarChartLayout& layout)
             continue;
         if (d > 0) {
             painter.setBrush(bar.colour.darker(140));
-            painter.drawPolygon(quad(f.topRight(), f.topRight() + back, f.bottomRight() + back, f.bottomRight()));
+            painter.drawPolygon(
+                quad(f.topRight(), f.topRight() + back, f.bottomRight() + back, f.bottomRight()));
             painter.setBrush(bar.colour.lighter(130));
             painter.drawPolygon(quad(f.topLeft(), f.topLeft() + back, f.topRight() + back, f.topRight()));
         }
@@ -151,8 +155,8 @@ void BarChartPainter::paintAxes(QPainter& painter, const BarChartLayout& layout)
     for (const BarChartLayout::DateLabel& label : layout.dateLabels) {
         painter.drawLine(QPointF(label.x, plot.bottom()), QPointF(label.x, plot.bottom() + 3));
         const double width = metrics.horizontalAdvance(label.text);
-        painter.drawText(QRectF(label.x - width / 2, plot.bottom() + 4, width, metrics.height()), Qt::AlignCenter,
-                         label.text);
+        painter.drawText(QRectF(label.x - width / 2, plot.bottom() + 4, width, metrics.height()),
+                         Qt::AlignCenter, label.text);
     }
 }
 

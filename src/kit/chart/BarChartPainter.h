@@ -22,7 +22,8 @@ public:
     static void paint(QPainter& painter, const BarChartLayout& layout, const BarChartSettings& settings);
 
 private:
-    static void paintTitles(QPainter& painter, const BarChartLayout& layout, const BarChartSettings& settings);
+    static void paintTitles(QPainter& painter, const BarChartLayout& layout,
+                            const BarChartSettings& settings);
     static void paintWalls(QPainter& painter, const BarChartLayout& layout);
     static void paintTicks(QPainter& painter, const BarChartLayout& layout);
     static void paintBars(QPainter& painter, const BarChartLayout& layout);

@@ -112,8 +112,8 @@ void TfEstatisticaDetalhada::buildDetails(QVBoxLayout* layout)
     bold.setBold(true);
     m_yearCaption->setFont(bold);
     m_figures = new ResultRows(m_details);
-    for (const char* name : {"lblTotal", "lblSoma", "lblMedia", "lblValorMax", "lblValorMaxEm", "lblValorMin",
-                             "lblValorMinEm"})
+    for (const char* name :
+         {"lblTotal", "lblSoma", "lblMedia", "lblValorMax", "lblValorMaxEm", "lblValorMin", "lblValorMinEm"})
         m_figures->addRow(name);
     m_figures->setMinimumWidth(280);
     m_names = new ResultRows(m_details);
@@ -127,7 +127,8 @@ void TfEstatisticaDetalhada::buildDetails(QVBoxLayout* layout)
     layout->addWidget(m_details);
 }
 
-QGroupBox* TfEstatisticaDetalhada::buildChartPanel(const char* name, kit::BarChartView*& chart, const char* chartName)
+QGroupBox* TfEstatisticaDetalhada::buildChartPanel(const char* name, kit::BarChartView*& chart,
+                                                   const char* chartName)
 {
     auto* panel = new QGroupBox(m_chartArea);
     panel->setObjectName(QLatin1String(name));
@@ -141,8 +142,9 @@ QGroupBox* TfEstatisticaDetalhada::buildChartPanel(const char* name, kit::BarCha
 
 void TfEstatisticaDetalhada::retranslate()
 {
-    m_note->setText(tr("Estatística detalhada pelo ano escolhido. Seleccione a categoria e a rubrica para ver os "
-                       "detalhes e o gráfico."));
+    m_note->setText(
+        tr("Estatística detalhada pelo ano escolhido. Seleccione a categoria e a rubrica para ver os "
+           "detalhes e o gráfico."));
     m_choices->setTitle(tr("Categorias e rubricas:"));
     m_categoryCaption->setText(tr("Categoria:"));
     m_rubricCaption->setText(tr("Rubrica:"));
@@ -258,7 +260,8 @@ void TfEstatisticaDetalhada::JvRadioGroupAnoClick()
         const int category = chosenKey(m_category, *m_module.ADOCategories, Category);
         const int rubric = chosenKey(m_rubric, *m_module.ADOItems, Item);
         StatsQuery::detail(*year, category, rubric).reload(m_query);
-        const DetailFigures detail = DetailFigures::collect(m_query, RowWalk(m_progress->hooks(), m_serviceIntervalMs));
+        const DetailFigures detail =
+            DetailFigures::collect(m_query, RowWalk(m_progress->hooks(), m_serviceIntervalMs));
         showFigures(detail);
     });
 }
@@ -279,8 +282,10 @@ void TfEstatisticaDetalhada::showFigures(const DetailFigures& detail)
     m_figures->value(Average)->setText(StatsTexts::amount(*figures.average()));
     const Figures::Extreme largest = *figures.largest();
     const bool aboveZero = largest.amount > kit::Currency();
-    m_figures->value(Largest)->setText(aboveZero ? StatsTexts::amount(largest.amount) : StatsTexts::emptyMark());
-    m_figures->value(LargestOn)->setText(aboveZero ? StatsTexts::date(largest.date) : StatsTexts::emptyMark());
+    m_figures->value(Largest)->setText(aboveZero ? StatsTexts::amount(largest.amount)
+                                                 : StatsTexts::emptyMark());
+    m_figures->value(LargestOn)->setText(aboveZero ? StatsTexts::date(largest.date)
+                                                   : StatsTexts::emptyMark());
     m_figures->value(Smallest)->setText(StatsTexts::amount(figures.smallest()->amount));
     m_figures->value(SmallestOn)->setText(StatsTexts::date(figures.smallest()->date));
     showChart(detail);

@@ -37,12 +37,12 @@ QString msg(int index)
     return GeneralMessages::text(index);
 }
 
-constexpr const char* IncomeValues[] = {"lblTotalReceitas", "lblSomaReceitas",  "lblMediaReceitas",
-                                        "lblMaxReceitas",   "lblMaxEmReceitas", "lblMinReceitas",
-                                        "lblMinEmReceitas", nullptr};
-constexpr const char* ExpenseValues[] = {"lblTotalDespesas", "lblSomaDespesas",  "lblMediaDespesas",
-                                         "lblMaxDespesas",   "lblMaxEmDespesas", "lblMinDespesas",
-                                         "lblMinEmDespesas", nullptr};
+constexpr const char* IncomeValues[] = {
+    "lblTotalReceitas", "lblSomaReceitas", "lblMediaReceitas", "lblMaxReceitas",
+    "lblMaxEmReceitas", "lblMinReceitas",  "lblMinEmReceitas", nullptr};
+constexpr const char* ExpenseValues[] = {
+    "lblTotalDespesas", "lblSomaDespesas", "lblMediaDespesas", "lblMaxDespesas",
+    "lblMaxEmDespesas", "lblMinDespesas",  "lblMinEmDespesas", nullptr};
 
 // The rows of a result panel, as ResultRows holds them.
 enum Row { Count, Sum, Average, Largest, LargestOn, Smallest, SmallestOn };
@@ -64,7 +64,8 @@ TfEstatisticaGeral::TfEstatisticaGeral(TDtMod& module, QWidget* parent)
     layout->setSpacing(4);
     buildTop(layout);
     buildSearchPanel(layout);
-    m_incomePanel = buildResultPanel("JvGroupBoxDepositos", IncomeValues, m_incomeRows, m_incomeChart, "DBChart1");
+    m_incomePanel =
+        buildResultPanel("JvGroupBoxDepositos", IncomeValues, m_incomeRows, m_incomeChart, "DBChart1");
     m_expensePanel =
         buildResultPanel("JvGroupBoxLevantamentos", ExpenseValues, m_expenseRows, m_expenseChart, "DBChart2");
     layout->addWidget(m_incomePanel, 1);
@@ -133,7 +134,8 @@ void TfEstatisticaGeral::buildSearchPanel(QVBoxLayout* layout)
     QFont bold = m_yearCaption->font();
     bold.setBold(true);
     m_yearCaption->setFont(bold);
-    m_yearCaption->setMinimumWidth(m_yearCaption->fontMetrics().horizontalAdvance(QStringLiteral("Jahr 20000")));
+    m_yearCaption->setMinimumWidth(
+        m_yearCaption->fontMetrics().horizontalAdvance(QStringLiteral("Jahr 20000")));
     m_textCaption = new QLabel(m_searchPanel);
     m_text = new QComboBox(m_searchPanel);
     m_text->setObjectName(QStringLiteral("JvComboBox"));
@@ -197,8 +199,9 @@ void TfEstatisticaGeral::buildSearchPanel(QVBoxLayout* layout)
     connect(m_impEntreDatas, &QToolButton::clicked, this, &TfEstatisticaGeral::LMDsbImpEntreDatasClick);
 }
 
-QGroupBox* TfEstatisticaGeral::buildResultPanel(const char* name, const char* const* valueNames, ResultRows*& rows,
-                                                kit::BarChartView*& chart, const char* chartName)
+QGroupBox* TfEstatisticaGeral::buildResultPanel(const char* name, const char* const* valueNames,
+                                                ResultRows*& rows, kit::BarChartView*& chart,
+                                                const char* chartName)
 {
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QLatin1String(name));
@@ -220,10 +223,12 @@ QGroupBox* TfEstatisticaGeral::buildResultPanel(const char* name, const char* co
 
 void TfEstatisticaGeral::retranslate()
 {
-    m_note->setText(tr("Estatística geral pelo ano. Digite ou seleccione o texo e clique num dos botões para ver "
-                       "os resultados e os gráficos."));
+    m_note->setText(
+        tr("Estatística geral pelo ano. Digite ou seleccione o texo e clique num dos botões para ver "
+           "os resultados e os gráficos."));
     m_years->setTitle(tr("Ano: "));
-    m_totalRows->setCaptions({tr("Total de receitas no ano:"), tr("Total de despesas no ano:"), tr("Saldo no ano:")});
+    m_totalRows->setCaptions(
+        {tr("Total de receitas no ano:"), tr("Total de despesas no ano:"), tr("Saldo no ano:")});
     m_textCaption->setText(tr("Digite ou seleccione o texto a pesquisar:"));
     m_fromCaption->setText(tr("Desde a data:"));
     m_toCaption->setText(tr("Até à data:"));
@@ -235,10 +240,12 @@ void TfEstatisticaGeral::retranslate()
     m_impContido->setToolTip(tr("imprimir como contido"));
     m_impIsolado->setToolTip(tr("imprimir como isolado"));
     m_impEntreDatas->setToolTip(tr("imprimir entre datas"));
-    m_incomeRows->setCaptions({tr("Total das receitas:"), tr("Soma das receitas:", "search figures"), tr("Média:"), tr("Valor máximo:"),
-                               tr("em"), tr("Valor mínimo:"), tr("em", "on the year")});
-    m_expenseRows->setCaptions({tr("Total de despesas"), tr("Soma das despesas:"), tr("Média:"), tr("Valor máximo:"),
-                                tr("em", "on the year"), tr("Valor mínimo:"), tr("em:")});
+    m_incomeRows->setCaptions({tr("Total das receitas:"), tr("Soma das receitas:", "search figures"),
+                               tr("Média:"), tr("Valor máximo:"), tr("em"), tr("Valor mínimo:"),
+                               tr("em", "on the year")});
+    m_expenseRows->setCaptions({tr("Total de despesas"), tr("Soma das despesas:"), tr("Média:"),
+                                tr("Valor máximo:"), tr("em", "on the year"), tr("Valor mínimo:"),
+                                tr("em:")});
     m_incomeChart->setSettings(StatsCharts::yearIncome());
     m_expenseChart->setSettings(StatsCharts::yearExpense());
     if (!wasShown()) {
@@ -347,7 +354,8 @@ void TfEstatisticaGeral::showTotals(const YearTotals& totals)
 
 void TfEstatisticaGeral::loadCharts()
 {
-    m_incomeChart->setData(kit::BarChartData::fromDataSet(m_query, QStringLiteral("data"), QStringLiteral("receita")));
+    m_incomeChart->setData(
+        kit::BarChartData::fromDataSet(m_query, QStringLiteral("data"), QStringLiteral("receita")));
     m_expenseChart->setData(
         kit::BarChartData::fromDataSet(m_query, QStringLiteral("data"), QStringLiteral("despesa")));
 }
@@ -385,7 +393,8 @@ void TfEstatisticaGeral::search(StatsQuery::Match match)
     });
 }
 
-void TfEstatisticaGeral::showGroup(QGroupBox* panel, ResultRows* rows, const Figures& figures, const QString& text)
+void TfEstatisticaGeral::showGroup(QGroupBox* panel, ResultRows* rows, const Figures& figures,
+                                   const QString& text)
 {
     if (figures.count() < 1) {
         panel->setTitle(QString());
@@ -398,7 +407,8 @@ void TfEstatisticaGeral::showGroup(QGroupBox* panel, ResultRows* rows, const Fig
     rows->value(Average)->setText(StatsTexts::amount(*figures.average()));
     const auto show = [&](std::optional<Figures::Extreme> extreme, Row amount, Row date) {
         const bool aboveZero = extreme && extreme->amount > kit::Currency();
-        rows->value(amount)->setText(aboveZero ? StatsTexts::amount(extreme->amount) : StatsTexts::emptyMark());
+        rows->value(amount)->setText(aboveZero ? StatsTexts::amount(extreme->amount)
+                                               : StatsTexts::emptyMark());
         rows->value(date)->setText(aboveZero ? StatsTexts::date(extreme->date) : StatsTexts::emptyMark());
     };
     show(figures.largest(), Largest, LargestOn);

@@ -28,11 +28,12 @@ namespace stats {
 namespace {
 
 // The tabs read as a row of flat buttons, the chosen one pressed in.
-const char* const FlatTabs = "QTabWidget::pane { border: 1px solid #d6dbe2; border-radius: 4px; top: -1px; }"
-                             "QTabBar::tab { background: #ffffff; border: 1px solid #c9cfd8; border-radius: 4px;"
-                             " padding: 4px 16px; margin: 0 4px 4px 0; }"
-                             "QTabBar::tab:hover { background: #eaf2fd; border-color: #7aa7e6; }"
-                             "QTabBar::tab:selected { background: #d5e5fb; border-color: #3b7ddd; }";
+const char* const FlatTabs =
+    "QTabWidget::pane { border: 1px solid #d6dbe2; border-radius: 4px; top: -1px; }"
+    "QTabBar::tab { background: #ffffff; border: 1px solid #c9cfd8; border-radius: 4px;"
+    " padding: 4px 16px; margin: 0 4px 4px 0; }"
+    "QTabBar::tab:hover { background: #eaf2fd; border-color: #7aa7e6; }"
+    "QTabBar::tab:selected { background: #d5e5fb; border-color: #3b7ddd; }";
 
 // The program's style sheet frames spin boxes but leaves their buttons without arrows: the days
 // field draws its own.
@@ -40,7 +41,8 @@ const char* const SpinButtons =
     "QSpinBox { padding-right: 15px; }"
     "QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 16px;"
     " border: 1px solid #c9cfd8; background: #f3f5f8; }"
-    "QSpinBox::up-button { subcontrol-position: top right; border-top-right-radius: 3px; border-bottom: none; }"
+    "QSpinBox::up-button { subcontrol-position: top right; border-top-right-radius: 3px;"
+    " border-bottom: none; }"
     "QSpinBox::down-button { subcontrol-position: bottom right; border-bottom-right-radius: 3px; }"
     "QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: #eaf2fd; }"
     "QSpinBox::up-arrow { image: url(:/images/spin-up.svg); width: 8px; height: 5px; }"
