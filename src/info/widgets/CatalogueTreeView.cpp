@@ -34,7 +34,10 @@ CatalogueTreeView::CatalogueTreeView(QWidget* parent) : QTreeWidget(parent)
     setFrameShape(QFrame::NoFrame);
     setIconSize(QSize(16, 16));
     setUniformRowHeights(true);
-    setStyleSheet(QStringLiteral("QTreeView { border: none; }"));
+    // Borderless on the page's own background, as the document above it.
+    setStyleSheet(QStringLiteral("QTreeView { border: none; background: transparent; }"
+                                 "QTreeView::item { padding: 3px 0; }"));
+    viewport()->setAutoFillBackground(false);
 }
 
 void CatalogueTreeView::bind(kit::DataSet* table, const QString& textField)
@@ -59,6 +62,7 @@ void CatalogueTreeView::rebuild()
     const bool nested =
         std::any_of(nodes.begin(), nodes.end(), [](const CatalogueNode& node) { return !node.children.empty(); });
     setRootIsDecorated(nested);
+    setCurrentItem(nullptr);
 }
 
 QIcon CatalogueTreeView::nodeImage(int index)

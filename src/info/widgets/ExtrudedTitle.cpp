@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace info {
 
@@ -51,9 +52,11 @@ void ExtrudedTitle::paintEvent(QPaintEvent*)
     const int left = (this->width() - width - m_shadowDepth + m_lightDepth) / 2;
     const int baseline = m_lightDepth + metrics.ascent() +
                          (height() - metrics.height() - m_lightDepth - m_shadowDepth) / 2;
-    painter.setPen(m_shadow);
-    for (int step = m_shadowDepth; step > 0; --step)
+    // The shadow darkens with its depth, so the letters read as solid rather than doubled.
+    for (int step = m_shadowDepth; step > 0; --step) {
+        painter.setPen(m_shadow.darker(100 + 40 * step / std::max(1, m_shadowDepth)));
         painter.drawText(left + step, baseline + step, m_text);
+    }
     painter.setPen(m_light);
     for (int step = m_lightDepth; step > 0; --step)
         painter.drawText(left - step, baseline - step, m_text);

@@ -20,6 +20,7 @@ namespace info {
 namespace {
 
 const QString Background = QStringLiteral(":/images/background.svg");
+const QSize PictureSize(190, 190);
 
 QString anchor(const QUrl& target, const QString& shown)
 {
@@ -42,8 +43,9 @@ TfAbout::TfAbout(TDtMod& module, QWidget* parent) : kit::Page(module.busyState()
 void TfAbout::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(48, 56, 48, 28);
-    layout->setSpacing(8);
+    layout->setContentsMargins(48, 40, 48, 28);
+    layout->setSpacing(6);
+    layout->addStretch(1);
     m_title = new ExtrudedTitle(this);
     m_title->setObjectName(QStringLiteral("LMD3DLabelCorvanta"));
     m_title->setFont(QFont(QStringLiteral("Arial"), 48));
@@ -55,13 +57,20 @@ void TfAbout::buildControls()
     m_rights->setObjectName(QStringLiteral("lblRights"));
     m_rights->setAlignment(Qt::AlignHCenter);
     layout->addWidget(m_rights);
+    layout->addSpacing(18);
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgCorvanta"));
+    picture->setPixmap(SvgPicture::fitted(QStringLiteral(":/images/contabilidade.svg"), PictureSize,
+                                          devicePixelRatioF()));
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture);
     layout->addStretch(1);
     m_version = new QLabel(this);
     m_version->setObjectName(QStringLiteral("lblVersion"));
     m_version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(m_version);
     layout->addLayout(buildLinks());
-    layout->addSpacing(12);
+    layout->addSpacing(16);
     m_reNote = new DocumentView(this);
     m_reNote->setObjectName(QStringLiteral("reNote"));
     layout->addWidget(m_reNote);

@@ -16,7 +16,7 @@
 namespace info {
 namespace {
 
-const QSize PictureSize(210, 210);
+const QSize PictureSize(220, 220);
 // The captions over the trees are purple, as the page has always shown them.
 const QString CaptionStyle = QStringLiteral("color: #800080; font-weight: bold;");
 
@@ -47,7 +47,7 @@ void TfIntroducao::buildControls()
     m_picture->setObjectName(QStringLiteral("imgContabilidade"));
     m_picture->setPixmap(SvgPicture::fitted(QStringLiteral(":/images/contabilidade.svg"), PictureSize,
                                             devicePixelRatioF()));
-    m_picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFixedWidth(PictureSize.width());
     below->addWidget(m_picture);
     below->addWidget(buildTree(m_categoriesCaption, m_categories, "JvDBTVRendimentos"), 1);

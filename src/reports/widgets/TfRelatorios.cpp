@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -53,6 +54,8 @@ QLabel* caption(QWidget* parent)
     return label;
 }
 
+const QSize PictureSize(250, 308);
+
 } // namespace
 
 TfRelatorios::TfRelatorios(TDtMod& module, QWidget* parent)
@@ -68,15 +71,31 @@ void TfRelatorios::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
-    layout->setSpacing(14);
+    layout->setSpacing(18);
+    // The choices stand together in the middle of the page rather than leaving its foot empty.
+    layout->addStretch(1);
     m_note = new QLabel(this);
     m_note->setObjectName(QStringLiteral("LMDLabelNote"));
     m_note->setWordWrap(true);
     layout->addWidget(m_note);
-    layout->addWidget(buildDates());
-    layout->addWidget(buildType());
-    layout->addWidget(buildCatalogue());
-    layout->addWidget(buildOrder());
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(24);
+    auto* choices = new QVBoxLayout;
+    choices->setSpacing(20);
+    choices->addWidget(buildDates());
+    choices->addWidget(buildType());
+    choices->addWidget(buildCatalogue());
+    choices->addWidget(buildOrder());
+    choices->addStretch(1);
+    columns->addLayout(choices, 1);
+    // What Print brings: a movements report in the preview.
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgRelatorio"));
+    picture->setPixmap(QIcon(QStringLiteral(":/images/report.svg")).pixmap(PictureSize));
+    picture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    columns->addWidget(picture);
+    layout->addLayout(columns);
     layout->addStretch(1);
 }
 
@@ -84,7 +103,8 @@ QGroupBox* TfRelatorios::buildDates()
 {
     m_datesGroup = new QGroupBox(this);
     m_datesGroup->setObjectName(QStringLiteral("LMDGroupBoxDatas"));
-    auto* row = new QHBoxLayout(m_datesGroup);
+    auto* grid = new QGridLayout(m_datesGroup);
+    grid->setVerticalSpacing(8);
     m_fromCaption = caption(m_datesGroup);
     m_from = dateField("JvDateEditDe", m_datesGroup);
     m_untilCaption = caption(m_datesGroup);
@@ -92,12 +112,16 @@ QGroupBox* TfRelatorios::buildDates()
     m_print = new QToolButton(m_datesGroup);
     m_print->setObjectName(QStringLiteral("LMDsbPrint"));
     m_print->setIcon(PreviewIcons::icon(PreviewIcons::Print));
-    m_print->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_print->setMinimumHeight(28);
-    for (QWidget* each : std::initializer_list<QWidget*>{m_fromCaption, m_from, m_untilCaption, m_until})
-        row->addWidget(each);
-    row->addStretch(1);
-    row->addWidget(m_print);
+    m_print->setIconSize(QSize(24, 24));
+    m_print->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_print->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_print->setMinimumWidth(96);
+    grid->addWidget(m_fromCaption, 0, 0);
+    grid->addWidget(m_from, 0, 1);
+    grid->addWidget(m_untilCaption, 1, 0);
+    grid->addWidget(m_until, 1, 1);
+    grid->addWidget(m_print, 0, 3, 2, 1);
+    grid->setColumnStretch(2, 1);
     m_fromCaption->setBuddy(m_from);
     m_untilCaption->setBuddy(m_until);
     connect(m_print, &QToolButton::clicked, this, &TfRelatorios::LMDsbPrintClick);
@@ -139,10 +163,10 @@ QGroupBox* TfRelatorios::buildCatalogue()
     }
     grid->addWidget(m_categoryCaption, 0, 0);
     grid->addWidget(m_cat, 0, 1);
-    grid->addWidget(m_rubricCaption, 0, 2);
-    grid->addWidget(m_rub, 0, 3);
+    grid->addWidget(m_rubricCaption, 1, 0);
+    grid->addWidget(m_rub, 1, 1);
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
+    grid->setVerticalSpacing(8);
     m_categoryCaption->setBuddy(m_cat);
     m_rubricCaption->setBuddy(m_rub);
     connect(m_cat, &QComboBox::currentIndexChanged, this, &TfRelatorios::LMDComboBoxCatChange);
