@@ -32,7 +32,8 @@ QStringList columnValues(const kit::DataSet& table, const QString& field, const 
 
 } // namespace
 
-ReportSelection::ReportSelection(const kit::DataSet& categories, const kit::DataSet& items, const QLocale& locale)
+ReportSelection::ReportSelection(const kit::DataSet& categories, const kit::DataSet& items,
+                                 const QLocale& locale)
     : m_categories(categories), m_items(items), m_locale(locale),
       m_dateFormat(kit::DisplayFormat::shortDateFormat(locale))
 {
@@ -42,7 +43,8 @@ ReportSelection::Outcome ReportSelection::check(const Choices& choices) const
 {
     if (auto refused = checkChoices(choices))
         return *refused;
-    const int category = store::Catalogue::keyForName(m_categories, QStringLiteral("Category"), choices.category);
+    const int category =
+        store::Catalogue::keyForName(m_categories, QStringLiteral("Category"), choices.category);
     const int rubric = store::Catalogue::keyForName(m_items, QStringLiteral("Item"), choices.rubric);
     // A name the catalogue no longer holds is as good as none chosen.
     if (category < 0 || rubric < 0)

@@ -43,7 +43,8 @@ public:
 
     // Names are mapped to keys through the pick-list tables Categories and Items; dates are read
     // in the short format with a four-digit year that the fields of `locale` show.
-    ReportSelection(const kit::DataSet& categories, const kit::DataSet& items, const QLocale& locale = QLocale());
+    ReportSelection(const kit::DataSet& categories, const kit::DataSet& items,
+                    const QLocale& locale = QLocale());
 
     Outcome check(const Choices& choices) const;
     std::optional<QDate> readDate(const QString& text) const;

@@ -86,7 +86,8 @@ TEST(CatalogueTree, RowsOutOfOrderOrBadlyLinkedDoNotBreakTheTree)
     EXPECT_EQ(texts(nodes[0].children).join(u'|').toStdString(), "a|b");
 
     table.close();
-    EXPECT_TRUE(CatalogueTree::build(table, QStringLiteral("Rubrica")).empty()) << "a closed table shows nothing";
+    EXPECT_TRUE(CatalogueTree::build(table, QStringLiteral("Rubrica")).empty())
+        << "a closed table shows nothing";
 }
 
 TEST(CatalogueTree, TheNodeImageFollowsTheLevel)

@@ -45,7 +45,8 @@ TEST(InfoDocuments, TheDocumentIsChosenByTheActiveLanguage)
         EXPECT_EQ(InfoDocuments::resourceName(Kind::Introduction, c.language).toStdString(), c.introduction);
         EXPECT_EQ(InfoDocuments::resourceName(Kind::Notice, c.language).toStdString(), c.notice);
     }
-    EXPECT_EQ(InfoDocuments::resourcePath(Kind::Introduction, 6).toStdString(), ":/documents/INFO_ITALIAN.html");
+    EXPECT_EQ(InfoDocuments::resourcePath(Kind::Introduction, 6).toStdString(),
+              ":/documents/INFO_ITALIAN.html");
 }
 
 // Every document is among the resources, in its own language, with its paragraphs: eight in the
@@ -70,7 +71,8 @@ TEST(InfoDocuments, EveryLanguageHasBothDocumentsWhole)
         const int index = kit::languageIndex(c.language);
         const QStringList introduction = paragraphs(InfoDocuments::load(Kind::Introduction, index));
         ASSERT_EQ(introduction.size(), 8) << index;
-        EXPECT_TRUE(introduction[0].startsWith(QString::fromUtf8(c.firstWords))) << introduction[0].toStdString();
+        EXPECT_TRUE(introduction[0].startsWith(QString::fromUtf8(c.firstWords)))
+            << introduction[0].toStdString();
         EXPECT_EQ(introduction[6].toStdString(), c.however);
         EXPECT_TRUE(introduction[5].contains(u'>')) << "the sign that expands a category";
         const QStringList notice = paragraphs(InfoDocuments::load(Kind::Notice, index));
@@ -83,8 +85,8 @@ TEST(InfoDocuments, EveryLanguageHasBothDocumentsWhole)
 // introduction, red for the terms of use, every paragraph justified.
 TEST(InfoDocuments, DocumentsCarryTheirColourAndJustification)
 {
-    for (const auto& [kind, colour] : {std::pair{Kind::Introduction, QColor(128, 96, 0)},
-                                       std::pair{Kind::Notice, QColor(255, 0, 0)}}) {
+    for (const auto& [kind, colour] :
+         {std::pair{Kind::Introduction, QColor(128, 96, 0)}, std::pair{Kind::Notice, QColor(255, 0, 0)}}) {
         QTextDocument document;
         document.setHtml(InfoDocuments::load(kind, 1));
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

@@ -78,8 +78,10 @@ TEST(TfIntroducao, TheTreesShowTheCatalogue)
     EXPECT_EQ(housing->child(0)->text(0).toStdString(), "Água");
     EXPECT_EQ(housing->child(9)->text(0).toStdString(), "TV & Internet");
     EXPECT_EQ(housing->icon(0).pixmap(16).toImage(), CatalogueTreeView::nodeImage(0).pixmap(16).toImage());
-    EXPECT_EQ(housing->child(0)->icon(0).pixmap(16).toImage(), CatalogueTreeView::nodeImage(1).pixmap(16).toImage());
-    EXPECT_NE(CatalogueTreeView::nodeImage(0).pixmap(16).toImage(), CatalogueTreeView::nodeImage(1).pixmap(16).toImage());
+    EXPECT_EQ(housing->child(0)->icon(0).pixmap(16).toImage(),
+              CatalogueTreeView::nodeImage(1).pixmap(16).toImage());
+    EXPECT_NE(CatalogueTreeView::nodeImage(0).pixmap(16).toImage(),
+              CatalogueTreeView::nodeImage(1).pixmap(16).toImage());
 }
 
 // A node cannot be renamed by clicking it twice or pressing F2, and nothing dropped on a tree

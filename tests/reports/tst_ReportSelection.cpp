@@ -49,7 +49,8 @@ QList<qint64> reportIds(ReportsFixture& f, const ReportRequest& request)
     report.replaceStatement(request.statement, request.parameters);
     QList<qint64> ids;
     for (int row = 0; row < report.qryRegistos->recordCount(); ++row)
-        ids << report.qryRegistos->valueAt(row, report.qryRegistos->fieldIndex(QStringLiteral("ID"))).toLongLong();
+        ids << report.qryRegistos->valueAt(row, report.qryRegistos->fieldIndex(QStringLiteral("ID")))
+                   .toLongLong();
     return ids;
 }
 
@@ -68,17 +69,29 @@ TEST(ReportSelection, EveryCheckRefusesWithItsBox)
         const char* caption;
         const char* text;
     } cases[] = {
-        {"no type", [](auto& c) { c.type.reset(); c.category.clear(); }, "Informação",
-         "Escolha o relatório por DATA ou por DESCRIÇÃO."},
-        {"no category", [](auto& c) { c.category.clear(); c.rubric.clear(); }, "Atenção",
-         "Seleccione a categoria e a rubrica."},
+        {"no type",
+         [](auto& c) {
+             c.type.reset();
+             c.category.clear();
+         },
+         "Informação", "Escolha o relatório por DATA ou por DESCRIÇÃO."},
+        {"no category",
+         [](auto& c) {
+             c.category.clear();
+             c.rubric.clear();
+         },
+         "Atenção", "Seleccione a categoria e a rubrica."},
         {"a category but no rubric", [](auto& c) { c.rubric.clear(); }, "Atenção",
          "Seleccione a categoria e a rubrica."},
-        {"a name the catalogue does not hold", [](auto& c) { c.rubric = QStringLiteral("Medica"); }, "Atenção",
-         "Seleccione a categoria e a rubrica."},
+        {"a name the catalogue does not hold", [](auto& c) { c.rubric = QStringLiteral("Medica"); },
+         "Atenção", "Seleccione a categoria e a rubrica."},
         {"both orders unchecked", [](auto& c) { c.ascending = false; }, "Atenção",
          "Defina se pretende por ordem crescente ou decrescente."},
-        {"no order and a bad date", [](auto& c) { c.ascending = false; c.fromText = QStringLiteral("x"); },
+        {"no order and a bad date",
+         [](auto& c) {
+             c.ascending = false;
+             c.fromText = QStringLiteral("x");
+         },
          "Atenção", "Defina se pretende por ordem crescente ou decrescente."},
         {"an impossible From date", [](auto& c) { c.fromText = QStringLiteral("31/02/2024"); }, "Atenção",
          "31/02/2024 : Esta data não está correcta."},
@@ -126,7 +139,8 @@ TEST(ReportSelection, TheQueryOrderingAndTitle)
     } orders[] = {
         {Type::ByDate, true, "order by data ASC,ID", "Movimentos da conta ordenados por Data"},
         {Type::ByDate, false, "order by data DESC,ID DESC", "Movimentos da conta ordenados por Data"},
-        {Type::ByDescription, true, "order by descricao ASC,ID", "Movimentos da conta orrdenados por Descrição"},
+        {Type::ByDescription, true, "order by descricao ASC,ID",
+         "Movimentos da conta orrdenados por Descrição"},
         {Type::ByDescription, false, "order by descricao DESC,ID DESC",
          "Movimentos da conta orrdenados por Descrição"},
     };
@@ -219,8 +233,11 @@ TEST(ReportSelection, ThePickLists)
     const QStringList categories = ReportSelection::categoryNames(*s.f.module().ADOCategories);
     ASSERT_EQ(categories.size(), 13);
     EXPECT_EQ(categories.front().toStdString(), "Alimentação ");
-    EXPECT_EQ(ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Saúde")).join(u'|').toStdString(),
+    EXPECT_EQ(ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Saúde"))
+                  .join(u'|')
+                  .toStdString(),
               "Consultas|Fisioterapia|Medicamentos|Seguro de saúde|Urgências");
     EXPECT_EQ(ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Alimentação ")).size(), 6);
-    EXPECT_TRUE(ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Alimentação")).isEmpty());
+    EXPECT_TRUE(
+        ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Alimentação")).isEmpty());
 }

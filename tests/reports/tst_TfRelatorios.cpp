@@ -109,7 +109,8 @@ TEST(TfRelatorios, TheCategoryChoiceFillsTheRubrics)
     const QDate today = QDate::currentDate();
     EXPECT_EQ(p.child<QDateEdit>("JvDateEditDe")->date(), today);
     EXPECT_EQ(p.child<QDateEdit>("JvDateEditAte")->date(), today);
-    EXPECT_EQ(p.child<QDateEdit>("JvDateEditDe")->displayFormat(), kit::DisplayFormat::shortDateFormat(QLocale()));
+    EXPECT_EQ(p.child<QDateEdit>("JvDateEditDe")->displayFormat(),
+              kit::DisplayFormat::shortDateFormat(QLocale()));
 }
 
 // Checking one order box unchecks the other; unchecking the checked one leaves both unchecked, and
@@ -130,7 +131,8 @@ TEST(TfRelatorios, TheOrderBoxesAreExclusiveAndMayBothBeUnchecked)
     p.print();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.requests()[0].kind, kit::DialogKind::Warning);
-    EXPECT_EQ(boxes.requests()[0].text.toStdString(), "Defina se pretende por ordem crescente ou decrescente.");
+    EXPECT_EQ(boxes.requests()[0].text.toStdString(),
+              "Defina se pretende por ordem crescente ou decrescente.");
     EXPECT_EQ(p.previews, 0);
 }
 
@@ -168,8 +170,9 @@ TEST(TfRelatorios, FromAfterUntilIsRefused)
     p.print();
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.requests()[0].caption.toStdString(), "Atenção");
-    EXPECT_EQ(boxes.requests()[0].text.toStdString(),
-              "Não é possível mostrar o relatório:\n\na 2ª data -- 09/03/2024\n\né anterior à 1ª -- 10/03/2024");
+    EXPECT_EQ(
+        boxes.requests()[0].text.toStdString(),
+        "Não é possível mostrar o relatório:\n\na 2ª data -- 09/03/2024\n\né anterior à 1ª -- 10/03/2024");
     EXPECT_EQ(p.previews, 0);
     EXPECT_EQ(p.page->typeIndex(), 1);
     EXPECT_TRUE(p.descending()->isChecked());

@@ -19,7 +19,8 @@ QHash<QString, QString> TsTranslations::read(const QString& file, const QString&
             current = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && current == context && !translations.contains(source))
+        else if (xml.name() == QLatin1String("translation") && current == context &&
+                 !translations.contains(source))
             translations.insert(source, xml.readElementText());
     }
     return translations;

@@ -59,8 +59,8 @@ void CatalogueTreeView::rebuild()
     const std::vector<CatalogueNode> nodes = CatalogueTree::build(*m_table, m_textField);
     addNodes(invisibleRootItem(), nodes, 0);
     // A flat list needs no room for expand signs.
-    const bool nested =
-        std::any_of(nodes.begin(), nodes.end(), [](const CatalogueNode& node) { return !node.children.empty(); });
+    const bool nested = std::any_of(nodes.begin(), nodes.end(),
+                                    [](const CatalogueNode& node) { return !node.children.empty(); });
     setRootIsDecorated(nested);
     setCurrentItem(nullptr);
 }

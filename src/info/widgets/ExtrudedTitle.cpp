@@ -50,8 +50,8 @@ void ExtrudedTitle::paintEvent(QPaintEvent*)
     // Centred in the widget, with room for the edge above and the shadow below.
     const int width = metrics.horizontalAdvance(m_text);
     const int left = (this->width() - width - m_shadowDepth + m_lightDepth) / 2;
-    const int baseline = m_lightDepth + metrics.ascent() +
-                         (height() - metrics.height() - m_lightDepth - m_shadowDepth) / 2;
+    const int baseline =
+        m_lightDepth + metrics.ascent() + (height() - metrics.height() - m_lightDepth - m_shadowDepth) / 2;
     // The shadow darkens with its depth, so the letters read as solid rather than doubled.
     for (int step = m_shadowDepth; step > 0; --step) {
         painter.setPen(m_shadow.darker(100 + 40 * step / std::max(1, m_shadowDepth)));

@@ -60,8 +60,8 @@ void TfAbout::buildControls()
     layout->addSpacing(18);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("imgCorvanta"));
-    picture->setPixmap(SvgPicture::fitted(QStringLiteral(":/images/contabilidade.svg"), PictureSize,
-                                          devicePixelRatioF()));
+    picture->setPixmap(
+        SvgPicture::fitted(QStringLiteral(":/images/contabilidade.svg"), PictureSize, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
     layout->addStretch(1);
@@ -102,7 +102,8 @@ QLabel* TfAbout::link(const char* name)
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setCursor(Qt::PointingHandCursor);
     // The desktop's own handlers: the mail program for the address, the browser for the site.
-    connect(label, &QLabel::linkActivated, this, [](const QString& target) { QDesktopServices::openUrl(QUrl(target)); });
+    connect(label, &QLabel::linkActivated, this,
+            [](const QString& target) { QDesktopServices::openUrl(QUrl(target)); });
     return label;
 }
 

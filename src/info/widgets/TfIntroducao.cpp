@@ -22,14 +22,16 @@ const QString CaptionStyle = QStringLiteral("color: #800080; font-weight: bold;"
 
 } // namespace
 
-TfIntroducao::TfIntroducao(TDtMod& module, QWidget* parent) : kit::Page(module.busyState(), parent), m_module(module)
+TfIntroducao::TfIntroducao(TDtMod& module, QWidget* parent)
+    : kit::Page(module.busyState(), parent), m_module(module)
 {
     setObjectName(QStringLiteral("fIntroducao"));
     buildControls();
     retranslate();
     loadDocument();
     // The dispatcher knows its new language only once every window has its new texts.
-    connect(module.siLangDispatcher, &kit::LanguageDispatcher::languageChanged, this, &TfIntroducao::loadDocument);
+    connect(module.siLangDispatcher, &kit::LanguageDispatcher::languageChanged, this,
+            &TfIntroducao::loadDocument);
 }
 
 void TfIntroducao::buildControls()
@@ -45,8 +47,8 @@ void TfIntroducao::buildControls()
     below->setSpacing(14);
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("imgContabilidade"));
-    m_picture->setPixmap(SvgPicture::fitted(QStringLiteral(":/images/contabilidade.svg"), PictureSize,
-                                            devicePixelRatioF()));
+    m_picture->setPixmap(
+        SvgPicture::fitted(QStringLiteral(":/images/contabilidade.svg"), PictureSize, devicePixelRatioF()));
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setFixedWidth(PictureSize.width());
     below->addWidget(m_picture);

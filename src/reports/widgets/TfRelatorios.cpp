@@ -191,8 +191,9 @@ QGroupBox* TfRelatorios::buildOrder()
 
 void TfRelatorios::retranslate()
 {
-    m_note->setText(tr("Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem "
-                       "ascendente ou descendente."));
+    m_note->setText(
+        tr("Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem "
+           "ascendente ou descendente."));
     m_datesGroup->setTitle(tr("Datas:"));
     m_fromCaption->setText(tr("Desde a data:"));
     m_untilCaption->setText(tr("Até à data:"));
@@ -207,7 +208,8 @@ void TfRelatorios::retranslate()
     m_orderGroup->setTitle(tr("Ordem:"));
     m_asc->setText(tr("Ascendente"));
     m_desc->setText(tr("Descendente"));
-    const QStringList hints = {tr("Ano anterior"), tr("Mês anterior"), tr("Mês seguinte"), tr("Ano seguinte")};
+    const QStringList hints = {tr("Ano anterior"), tr("Mês anterior"), tr("Mês seguinte"),
+                               tr("Ano seguinte")};
     for (QDateEdit* field : {m_from, m_until})
         setCalendarHints(field, hints);
 }
