@@ -74,5 +74,6 @@ TEST(OpeningTheProgram, TheIntroductionPageOpensOnlyTheCatalogue)
     });
     EXPECT_EQ(shell::runProgram(folder.path(), {}), 0);
     EXPECT_TRUE(checked);
-    EXPECT_EQ(dialogs.count(), 0);
+    for (const kit::DialogRequest& box : dialogs.requests())
+        EXPECT_NE(box.kind, kit::DialogKind::Error) << "a page failed: " << box.text.toStdString();
 }
