@@ -1,7 +1,10 @@
 #include "shell/widgets/CorvantaWindows.h"
 
+#include "info/widgets/TfAbout.h"
+#include "info/widgets/TfIntroducao.h"
 #include "ledger/widgets/TfMovements.h"
 #include "reports/widgets/ReportProducer.h"
+#include "reports/widgets/TfRelatorios.h"
 #include "stats/widgets/TfEstatisticaDetalhada.h"
 #include "stats/widgets/TfEstatisticaGeral.h"
 #include "stats/widgets/TfGraficos.h"
@@ -35,21 +38,30 @@ bool CorvantaWindows::updateAtStart()
     return m_mainMenu->DoUpdate();
 }
 
-// Pages that are not built yet stay empty in the page area. Pages that print go through the
-// reports, which they may not know: the shell hands them the way.
+// In the order of the start-up. Pages that print go through the reports, which they may not
+// know: the shell hands them the way.
 void CorvantaWindows::createPages()
 {
     const auto printMovements = [this](const QStringList& statement, const QVariantMap& parameters) {
         reports::ReportProducer(*m_dataModule, m_mainMenu.get()).run({statement, parameters, std::nullopt});
     };
-    addPage(ui::TfMainMenu::Page::Graficos, new stats::TfGraficos(*m_dataModule));
-    addPage(ui::TfMainMenu::Page::EstatisticaDetalhada, new stats::TfEstatisticaDetalhada(*m_dataModule));
+    addPage(ui::Page::Introducao, new info::TfIntroducao(*m_dataModule));
+    addPage(ui::Page::About, new info::TfAbout(*m_dataModule));
+    addPage(ui::Page::Relatorios, new reports::TfRelatorios(*m_dataModule));
+    addPage(ui::Page::Graficos, new stats::TfGraficos(*m_dataModule));
+    addPage(ui::Page::EstatisticaDetalhada, new stats::TfEstatisticaDetalhada(*m_dataModule));
     auto* general = new stats::TfEstatisticaGeral(*m_dataModule);
     general->setPrintService(printMovements);
-    addPage(ui::TfMainMenu::Page::EstatisticaGeral, general);
+    addPage(ui::Page::EstatisticaGeral, general);
     auto* movements = new ledger::TfMovements(*m_dataModule);
     movements->setPrintService(printMovements);
-    addPage(ui::TfMainMenu::Page::Movements, movements);
+    addPage(ui::Page::Movements, movements);
+}
+
+void CorvantaWindows::addPage(ui::Page page, QWidget* widget)
+{
+    m_mainMenu->setPage(page, widget);
+    m_pages.emplace_back(widget);
 }
 
 void CorvantaWindows::addPage(ui::Page page, QWidget* widget)

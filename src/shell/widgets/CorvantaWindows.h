@@ -2,6 +2,7 @@
 
 #include "shell/widgets/ProgramWindows.h"
 #include "shell/widgets/WidgetSettingsTarget.h"
+#include "ui/Navigation.h"
 
 #include <QPointer>
 #include <memory>
@@ -11,8 +12,7 @@ class TDtMod;
 
 namespace ui {
 class TfMainMenu;
-enum class Page;
-} // namespace ui
+}
 
 namespace shell {
 
