@@ -64,12 +64,6 @@ void CorvantaWindows::addPage(ui::Page page, QWidget* widget)
     m_pages.emplace_back(widget);
 }
 
-void CorvantaWindows::addPage(ui::Page page, QWidget* widget)
-{
-    m_mainMenu->setPage(page, widget);
-    m_pages.emplace_back(widget);
-}
-
 QWidget* CorvantaWindows::mainWindow() const
 {
     return m_mainMenu.get();
