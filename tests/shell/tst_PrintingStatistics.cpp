@@ -61,6 +61,7 @@ void prepare(ProgramFolder& folder)
     QFile::remove(plain);
     store::StorageSeed::writeMissing(folder.path(), shell::StorageSession::keyText(Role::Account),
                                      shell::StorageSession::keyText(Role::Catalogue));
+    folder.makeSettings("[WALLET]\r\nHeight=700\r\nLeft=20\r\nTop=20\r\nWidth=991\r\nAL=1\r\n");
 }
 
 } // namespace
@@ -107,5 +108,5 @@ TEST(PrintingStatistics, YearSearchPrintoutReachesThePreview)
     EXPECT_TRUE(printed.contains(QString::fromUtf8("Fatura EDP de março"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("EDP de abril"))) << printed.toStdString();
     EXPECT_EQ(printed.count(QStringLiteral("EDP")), 2) << printed.toStdString();
-    EXPECT_EQ(dialogs.count(), 0);
+    EXPECT_EQ(dialogs.count(), 0) << (dialogs.count() ? dialogs.requests()[0].text.toStdString() : "");
 }

@@ -2,6 +2,7 @@
 #include "kit/chart/widgets/BarChartView.h"
 #include "kit/chart/widgets/ChartPrinting.h"
 #include "stats/PageDriver.h"
+#include "stats/StatsQuery.h"
 #include "stats/widgets/TfGraficos.h"
 #include "support/TempFolder.h"
 
@@ -206,4 +207,23 @@ TEST(TfGraficos, TabsOnShowing)
     EXPECT_EQ(p.tabs()->currentIndex(), 1);
     EXPECT_EQ(p.tabs()->tabText(0), QStringLiteral("Rendimentos"));
     EXPECT_EQ(p.tabs()->tabText(2), QStringLiteral("Saldos"));
+}
+
+// An amount left pending in the shared query by the movements page is written before the reload.
+TEST(TfGraficos, PendingEditIsWrittenFirst)
+{
+    ChartsDriver p;
+    p.f.add("1900-01-01", 10, 46, "100", "", QStringLiteral("Saldo inicial"));
+    p.f.add("2024-03-05", 6, 25, "", "10");
+    p.open();
+    kit::DataSet& query = p.f.query();
+    stats::StatsQuery::span(QDate(2024, 3, 5), 1).reload(query);
+    query.last();
+    query.edit();
+    query.setValue(QStringLiteral("despesa"), QStringLiteral("25"));
+    p.typeDate(QStringLiteral("05/03/2024"));
+    p.click("LMDsbCalculate");
+    EXPECT_EQ(p.boxes->count(), 0);
+    ASSERT_EQ(p.chart("DBChartDesp")->data().count(), 1);
+    EXPECT_EQ(p.chart("DBChartDesp")->data().bars()[0].value, StatsFixture::money("25"));
 }
