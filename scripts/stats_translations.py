@@ -52,8 +52,8 @@ add("Relatório de pesquisa: ", "Research Report:", "Rapport de recherche :", "I
 add("Digite ou seleccione o texto a pesquisar:", "Type or select the text to search:", "Saisissez ou choisissez le texte à rechercher :",
     "Escriba o seleccione el texto que desea buscar:", "Zu suchenden Text eingeben oder auswählen:",
     "Digitare o selezionare il testo da cercare:")
-add("Desde a data:", "From date:", "Depuis le :", "Desde la fecha:", "Ab Datum:", "Dalla data:")
-add("Até à data:", "Until the date:", "Jusqu'au :", "Hasta la fecha:", "Bis Datum:", "Fino alla data:")
+add("Desde a data:", "From date:", "Depuis le :", "Desde la fecha:", "Vom:", "Dalla data:")
+add("Até à data:", "Until the date:", "Jusqu'au :", "Hasta la fecha:", "Bis zum:", "Alla data:")
 add("Pesquisar como contido", "Search as contained", "Rechercher comme contenu", "Buscar como contenido",
     "Als Teil suchen", "Cerca come contenuto")
 add("Pesquisar como isolado", "Search as isolated", "Rechercher comme isolé", "Buscar como aislado",

@@ -168,11 +168,11 @@
         </message>
         <message>
             <source>Desde a data:</source>
-            <translation>Ab Datum:</translation>
+            <translation>Vom:</translation>
         </message>
         <message>
             <source>Até à data:</source>
-            <translation>Bis Datum:</translation>
+            <translation>Bis zum:</translation>
         </message>
         <message>
             <source>Pesquisar como contido</source>

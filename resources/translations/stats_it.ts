@@ -172,7 +172,7 @@
         </message>
         <message>
             <source>Até à data:</source>
-            <translation>Fino alla data:</translation>
+            <translation>Alla data:</translation>
         </message>
         <message>
             <source>Pesquisar como contido</source>

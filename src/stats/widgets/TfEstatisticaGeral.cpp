@@ -248,6 +248,9 @@ void TfEstatisticaGeral::retranslate()
                                 tr("em:")});
     m_incomeChart->setSettings(StatsCharts::yearIncome());
     m_expenseChart->setSettings(StatsCharts::yearExpense());
+    // Room for a year's caption from the start, so the text box does not move when one is chosen.
+    m_yearCaption->setMinimumWidth(
+        m_yearCaption->fontMetrics().horizontalAdvance(StatsTexts::yearCaption(QStringLiteral("0000"))) + 4);
     if (!wasShown()) {
         m_searchPanel->setTitle(tr("Relatório de pesquisa: "));
         m_incomePanel->setTitle(tr("Receitas: "));
