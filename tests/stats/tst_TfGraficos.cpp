@@ -3,9 +3,11 @@
 #include "kit/chart/widgets/ChartPrinting.h"
 #include "stats/PageDriver.h"
 #include "stats/StatsQuery.h"
+#include "stats/widgets/DateBox.h"
 #include "stats/widgets/TfGraficos.h"
 #include "support/TempFolder.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -14,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using stats::TfGraficos;
@@ -226,4 +229,25 @@ TEST(TfGraficos, PendingEditIsWrittenFirst)
     EXPECT_EQ(p.boxes->count(), 0);
     ASSERT_EQ(p.chart("DBChartDesp")->data().count(), 1);
     EXPECT_EQ(p.chart("DBChartDesp")->data().bars()[0].value, StatsFixture::money("25"));
+}
+
+// The date field's calendar drops down with Alt+Down on the field's date; a day chosen with the
+// keys goes into the field in its own format.
+TEST(TfGraficos, CalendarDropsDownAndFillsTheField)
+{
+    ChartsDriver p;
+    p.open();
+    p.typeDate(QStringLiteral("28/02/2024"));
+    p.date()->setFocus();
+    QTest::keyClick(p.date(), Qt::Key_Down, Qt::AltModifier);
+    auto* box = static_cast<stats::DateBox*>(p.date());
+    QCalendarWidget* calendar = box->calendar();
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 2, 28));
+    QWidget* days = calendar->findChild<QTableView*>();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(p.date()->text(), QStringLiteral("29/02/2024"));
 }

@@ -14,12 +14,6 @@ DateBox::DateBox(QWidget* parent) : QLineEdit(parent)
     QAction* drop = addAction(StatsIcons::calendar(), QLineEdit::TrailingPosition);
     drop->setObjectName(QStringLiteral("DropDownCalendar"));
     connect(drop, &QAction::triggered, this, &DateBox::showCalendar);
-    m_calendar = new QCalendarWidget(this);
-    m_calendar->setWindowFlags(Qt::Popup);
-    m_calendar->setGridVisible(true);
-    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    connect(m_calendar, &QCalendarWidget::clicked, this, &DateBox::chooseFromCalendar);
-    connect(m_calendar, &QCalendarWidget::activated, this, &DateBox::chooseFromCalendar);
     // Room for "28/12/2028" and the calendar button.
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("28/12/20288")) + 36);
 }
@@ -39,8 +33,23 @@ bool DateBox::isBlank() const
     return FieldDate::isBlank(text());
 }
 
+// Made on first use: a calendar costs more to make than the rest of a page.
+QCalendarWidget* DateBox::calendar()
+{
+    if (!m_calendar) {
+        m_calendar = new QCalendarWidget(this);
+        m_calendar->setWindowFlags(Qt::Popup);
+        m_calendar->setGridVisible(true);
+        m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        connect(m_calendar, &QCalendarWidget::clicked, this, &DateBox::chooseFromCalendar);
+        connect(m_calendar, &QCalendarWidget::activated, this, &DateBox::chooseFromCalendar);
+    }
+    return m_calendar;
+}
+
 void DateBox::showCalendar()
 {
+    calendar();
     m_calendar->setSelectedDate(date().value_or(QDate::currentDate()));
     m_calendar->adjustSize();
     m_calendar->move(mapToGlobal(QPoint(0, height())));

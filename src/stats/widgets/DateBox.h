@@ -22,7 +22,7 @@ public:
 
     // Opens the calendar under the box on the box's date (today when it holds none).
     void showCalendar();
-    QCalendarWidget* calendar() const { return m_calendar; }
+    QCalendarWidget* calendar();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
