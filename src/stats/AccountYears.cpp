@@ -32,16 +32,16 @@ QString beyond(int year)
 QList<int> AccountYears::choices(kit::Database& account)
 {
     QList<int> years;
-    kit::Statement bounds(account,
-                          QStringLiteral("select min(data), max(data) from conta where data >= '0001'"));
+    kit::Statement bounds(
+        account, QStringLiteral("select min(data), max(data) from conta where data >= '0001' and ID <> 1"));
     int low = 0;
     int high = 0;
     if (bounds.step() && !bounds.isNull(0)) {
         low = std::max(1, yearOf(bounds.text(0)));
         high = std::min(9999, yearOf(bounds.text(1)));
     }
-    kit::Statement holds(account,
-                         QStringLiteral("select 1 from conta where data >= ?1 and data < ?2 limit 1"));
+    kit::Statement holds(
+        account, QStringLiteral("select 1 from conta where data >= ?1 and data < ?2 and ID <> 1 limit 1"));
     const auto hasMovements = [&](int year) {
         holds.reset();
         holds.bind(1, firstDay(year)).bind(2, beyond(year));

@@ -1,3 +1,4 @@
+#include "MainMenuDriver.h"
 #include "ProgramFolder.h"
 #include "reports/widgets/TViewRel.h"
 #include "shell/widgets/StartUp.h"
@@ -26,14 +27,6 @@
 using Role = ProgramFolder::Role;
 
 namespace {
-
-ui::TfMainMenu* shownMainMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<ui::TfMainMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
-}
 
 // Once the preview shows and has made its pages, saves them as a PDF and closes with Esc.
 void savePreviewAsPdf()
@@ -80,9 +73,8 @@ TEST(PrintingStatistics, YearSearchPrintoutReachesThePreview)
     ui::TfMSN::setPause(0);
     QString title;
     QString expenses;
-    QTimer::singleShot(200, [&] {
-        ui::TfMainMenu* menu = shownMainMenu();
-        ASSERT_NE(menu, nullptr);
+    QObject scope; // a run that ended early leaves no timer behind
+    whenMainMenuShown(&scope, [&](ui::TfMainMenu* menu) {
         menu->JvXPBarContaCorrenteItems1Click();
         auto* page = menu->findChild<stats::TfEstatisticaGeral*>();
         ASSERT_NE(page, nullptr);

@@ -190,6 +190,7 @@ TEST(TfEstatisticaGeral, YearTotals)
 TEST(TfEstatisticaGeral, OlderYearsAreOfferedAndChosenByKeys)
 {
     GeneralDriver p;
+    p.f.add("1900-01-01", 10, 46, "100", "", QStringLiteral("Saldo inicial"));
     p.f.add("2019-05-05", 10, 41, "70", "");
     p.f.add("2023-05-05", 10, 41, "30", "");
     p.open();
