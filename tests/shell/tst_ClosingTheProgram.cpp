@@ -1,3 +1,4 @@
+#include "MainMenuDriver.h"
 #include "ProgramFolder.h"
 #include "shell/widgets/StartUp.h"
 #include "store/LedgerGenerator.h"
@@ -43,15 +44,6 @@ ino_t inode(const QString& path)
     };
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_ino;
-}
-
-ui::TfMainMenu* shownMainMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<ui::TfMainMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    }
-    return nullptr;
 }
 
 // Answers the real questions as a user does: reads the box, then clicks Yes or presses Enter
@@ -127,9 +119,7 @@ TEST(ClosingTheProgram, ExitItemAsksOnlyForAPendingEditAndEndsTheRun)
         QString typedText;
         QStringList stateAfterRefusal; // after each refused close: still visible, what the editor shows
         QObject scope;                 // a run that ended early leaves no timer behind
-        QTimer::singleShot(200, &scope, [&] {
-            ui::TfMainMenu* menu = shownMainMenu();
-            ASSERT_NE(menu, nullptr);
+        whenMainMenuShown(&scope, [&](ui::TfMainMenu* menu) {
             ASSERT_EQ(menu->closeItem()->text(), QStringLiteral("Fechar"));
             menu->JvXPBarContaCorrenteItems0Click();
             auto* description = menu->findChild<QLineEdit*>(QStringLiteral("DBDescricao"));

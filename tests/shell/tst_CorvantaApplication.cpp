@@ -1,3 +1,4 @@
+#include "MainMenuDriver.h"
 #include "ProgramFolder.h"
 #include "kit/app/RefusalError.h"
 #include "shell/widgets/CorvantaApplication.h"
@@ -13,19 +14,6 @@
 #include <stdexcept>
 
 using Role = ProgramFolder::Role;
-
-namespace {
-
-ui::TfMainMenu* shownMainMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<ui::TfMainMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEST(CorvantaApplication, AnErrorEscapingADeliveryIsShownAndTheEventCountsAsNotHandled)
 {
@@ -104,13 +92,14 @@ TEST(CorvantaApplication, TheProgramGoesOnAfterAnErrorEscapesAHandler)
     QString titleAfterErrors;
     QObject scope; // a run that ended early leaves no timer behind for the next test
     QTimer::singleShot(200, &scope, [] { throw std::runtime_error("timer handler failed"); });
-    QTimer::singleShot(400, &scope, [&] {
-        ui::TfMainMenu* menu = shownMainMenu();
-        ASSERT_NE(menu, nullptr);
-        menu->JvXPBarInformacaoItems0Click();
-        titleAfterErrors = menu->windowTitle();
-        menu->close();
-    });
+    whenMainMenuShown(
+        &scope,
+        [&](ui::TfMainMenu* menu) {
+            menu->JvXPBarInformacaoItems0Click();
+            titleAfterErrors = menu->windowTitle();
+            menu->close();
+        },
+        [&] { return dialogs.count() > 0; });
     EXPECT_EQ(shell::runProgram(folder.path(), {}), 0);
     ui::TfMSN::setPause(5000);
 

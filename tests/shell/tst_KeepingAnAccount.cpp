@@ -1,3 +1,4 @@
+#include "MainMenuDriver.h"
 #include "ProgramFolder.h"
 #include "ledger/widgets/TfInsert.h"
 #include "ledger/widgets/TfMovements.h"
@@ -20,15 +21,6 @@
 using Role = ProgramFolder::Role;
 
 namespace {
-
-ui::TfMainMenu* shownMainMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* menu = qobject_cast<ui::TfMainMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    }
-    return nullptr;
-}
 
 void choose(QComboBox* box, const QString& text)
 {
@@ -68,9 +60,8 @@ TEST(KeepingAnAccount, MovementsAndBalancesSurviveTheNextStart)
     ui::TfMSN::setPause(0);
 
     QString balanceShown;
-    QTimer::singleShot(200, [&] {
-        ui::TfMainMenu* menu = shownMainMenu();
-        ASSERT_NE(menu, nullptr);
+    QObject scope; // a run that ended early leaves no timer behind
+    whenMainMenuShown(&scope, [&](ui::TfMainMenu* menu) {
         menu->JvXPBarContaCorrenteItems0Click();
         auto* page = menu->findChild<ledger::TfMovements*>();
         ASSERT_NE(page, nullptr);
@@ -89,13 +80,12 @@ TEST(KeepingAnAccount, MovementsAndBalancesSurviveTheNextStart)
     EXPECT_EQ(balanceShown, kit::Currency::fromUnits(14760000).format());
     EXPECT_FALSE(QFileInfo::exists(folder.data()));
     const QString account = folder.decipher(Role::Account);
-    EXPECT_EQ(ProgramFolder::query(account, "select descricao || '=' || saldo from conta where ID > 1 order by ID"),
-              QStringLiteral("Ordenado=15001000,Água de Janeiro=14766500,Café=14760000"));
+    EXPECT_EQ(
+        ProgramFolder::query(account, "select descricao || '=' || saldo from conta where ID > 1 order by ID"),
+        QStringLiteral("Ordenado=15001000,Água de Janeiro=14766500,Café=14760000"));
 
     // The next start shows the same balance.
-    QTimer::singleShot(200, [&] {
-        ui::TfMainMenu* menu = shownMainMenu();
-        ASSERT_NE(menu, nullptr);
+    whenMainMenuShown(&scope, [&](ui::TfMainMenu* menu) {
         menu->JvXPBarContaCorrenteItems0Click();
         balanceShown = menu->findChild<QLabel*>("JvlblSaldoActual")->text();
         menu->close();

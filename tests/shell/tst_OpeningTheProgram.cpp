@@ -1,3 +1,4 @@
+#include "MainMenuDriver.h"
 #include "ProgramFolder.h"
 #include "info/widgets/TfAbout.h"
 #include "info/widgets/TfIntroducao.h"
@@ -17,14 +18,6 @@
 using Role = ProgramFolder::Role;
 
 namespace {
-
-ui::TfMainMenu* shownMainMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<ui::TfMainMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
-}
 
 // Whether this process holds the file open, as a database connection does.
 bool heldOpen(const QString& file)
@@ -49,9 +42,8 @@ TEST(OpeningTheProgram, TheIntroductionPageOpensOnlyTheCatalogue)
                                      shell::StorageSession::keyText(Role::Catalogue));
     DialogRecorder dialogs;
     bool checked = false;
-    QTimer::singleShot(200, [&] {
-        ui::TfMainMenu* menu = shownMainMenu();
-        ASSERT_NE(menu, nullptr);
+    QObject scope; // a run that ended early leaves no timer behind
+    whenMainMenuShown(&scope, [&](ui::TfMainMenu* menu) {
         auto* introduction = qobject_cast<info::TfIntroducao*>(menu->page(ui::Page::Introducao));
         ASSERT_NE(introduction, nullptr);
         EXPECT_EQ(menu->currentPage(), ui::Page::Introducao);

@@ -1,3 +1,4 @@
+#include "MainMenuDriver.h"
 #include "ProgramFolder.h"
 #include "kit/report/ReportDocument.h"
 #include "ledger/widgets/TfMovements.h"
@@ -20,14 +21,6 @@
 using Role = ProgramFolder::Role;
 
 namespace {
-
-ui::TfMainMenu* shownMainMenu()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* menu = qobject_cast<ui::TfMainMenu*>(widget); menu && menu->isVisible())
-            return menu;
-    return nullptr;
-}
 
 // Once the preview shows and has made its pages, saves them as a PDF and closes with Esc.
 void savePreviewAsPdf(const QString& pdf, QString& pageInfo)
@@ -58,9 +51,8 @@ TEST(PrintingMovements, PrintAllShowsTheReportInThePreview)
     files.answer(pdf);
     ui::TfMSN::setPause(0);
     QString pageInfo;
-    QTimer::singleShot(200, [&] {
-        ui::TfMainMenu* menu = shownMainMenu();
-        ASSERT_NE(menu, nullptr);
+    QObject scope; // a run that ended early leaves no timer behind
+    whenMainMenuShown(&scope, [&](ui::TfMainMenu* menu) {
         menu->JvXPBarContaCorrenteItems0Click();
         auto* page = menu->findChild<ledger::TfMovements*>();
         ASSERT_NE(page, nullptr);

@@ -5,6 +5,9 @@
 #include "ledger/widgets/TfMovements.h"
 #include "reports/widgets/ReportProducer.h"
 #include "reports/widgets/TfRelatorios.h"
+#include "stats/widgets/TfEstatisticaDetalhada.h"
+#include "stats/widgets/TfEstatisticaGeral.h"
+#include "stats/widgets/TfGraficos.h"
 #include "store/TDtMod.h"
 #include "ui/widgets/TfMainMenu.h"
 
@@ -35,19 +38,24 @@ bool CorvantaWindows::updateAtStart()
     return m_mainMenu->DoUpdate();
 }
 
+// In the order of the start-up. Pages that print go through the reports, which they may not
+// know: the shell hands them the way.
 void CorvantaWindows::createPages()
 {
-    // In the order of the start-up; pages that are not built yet stay empty in the page area.
+    const auto printMovements = [this](const QStringList& statement, const QVariantMap& parameters) {
+        reports::ReportProducer(*m_dataModule, m_mainMenu.get()).run({statement, parameters, std::nullopt});
+    };
     addPage(ui::Page::Introducao, new info::TfIntroducao(*m_dataModule));
     addPage(ui::Page::About, new info::TfAbout(*m_dataModule));
     addPage(ui::Page::Relatorios, new reports::TfRelatorios(*m_dataModule));
+    addPage(ui::Page::Graficos, new stats::TfGraficos(*m_dataModule));
+    addPage(ui::Page::EstatisticaDetalhada, new stats::TfEstatisticaDetalhada(*m_dataModule));
+    auto* general = new stats::TfEstatisticaGeral(*m_dataModule);
+    general->setPrintService(printMovements);
+    addPage(ui::Page::EstatisticaGeral, general);
     auto* movements = new ledger::TfMovements(*m_dataModule);
-    // The page prints through the reports, which it may not know: the shell hands it the way.
-    movements->setPrintService([this](const QStringList& statement, const QVariantMap& parameters) {
-        reports::ReportProducer(*m_dataModule, m_mainMenu.get()).run({statement, parameters, std::nullopt});
-    });
-    m_mainMenu->setPage(ui::TfMainMenu::Page::Movements, movements);
-    m_pages.emplace_back(movements);
+    movements->setPrintService(printMovements);
+    addPage(ui::Page::Movements, movements);
 }
 
 void CorvantaWindows::addPage(ui::Page page, QWidget* widget)

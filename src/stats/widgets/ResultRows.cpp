@@ -1,0 +1,47 @@
+#include "stats/widgets/ResultRows.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace stats {
+
+ResultRows::ResultRows(QWidget* parent) : QWidget(parent), m_grid(new QGridLayout(this))
+{
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(8);
+    m_grid->setVerticalSpacing(3);
+    m_grid->setColumnStretch(1, 1);
+}
+
+QLabel* ResultRows::addRow(const char* valueName)
+{
+    const int row = static_cast<int>(m_values.size());
+    auto* caption = new QLabel(this);
+    auto* value = new QLabel(this);
+    value->setObjectName(QLatin1String(valueName));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    m_grid->addWidget(caption, row, 0);
+    m_grid->addWidget(value, row, 1);
+    m_grid->setRowStretch(row + 1, 0);
+    m_captions << caption;
+    m_values << value;
+    return value;
+}
+
+void ResultRows::setCaptions(const QStringList& captions)
+{
+    for (int i = 0; i < m_captions.size(); ++i)
+        m_captions[i]->setText(captions.value(i));
+}
+
+void ResultRows::setAll(const QString& text)
+{
+    for (QLabel* value : m_values)
+        value->setText(text);
+}
+
+} // namespace stats
