@@ -3,7 +3,9 @@
 #include "kit/money/Currency.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <bit>
+#include <sqlite3.h>
 
 namespace kit {
 
@@ -30,6 +32,37 @@ bool readDigits(const char* text, int count, int& out)
 DataColumn::DataColumn(QString name, Kind kind, int size)
     : m_name(std::move(name)), m_kind(kind), m_size(size)
 {
+}
+
+DataColumn::Kind DataColumn::kindOfDeclared(const QString& declared, int& size)
+{
+    static const QRegularExpression sized(QStringLiteral(R"(^\s*(\w+)\s*\(\s*(\d+)\s*\)\s*$)"));
+    size = 0;
+    QString base = declared.trimmed().toUpper();
+    if (const auto m = sized.match(base); m.hasMatch()) {
+        base = m.captured(1);
+        size = m.captured(2).toInt();
+    }
+    if (base == u"CURRENCY" || base == u"MONEY")
+        return Kind::Currency;
+    if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP")
+        return Kind::Date;
+    if (base == u"BOOLEAN" || base == u"BIT" || base == u"YESNO" || base == u"BOOL")
+        return Kind::Boolean;
+    if (base == u"REAL" || base == u"DOUBLE" || base == u"FLOAT" || base == u"SINGLE" || base == u"NUMERIC")
+        return Kind::Float;
+    if (base.contains(u"INT") || base == u"COUNTER" || base == u"LONG" || base == u"BYTE")
+        return Kind::Integer;
+    if (base.isEmpty())
+        return Kind::Text; // refined from the first value by the caller
+    return Kind::Text;     // TEXT, VARCHAR, CHAR, MEMO and anything unknown
+}
+
+DataColumn DataColumn::declared(const char* name, const char* declaredType)
+{
+    int size = 0;
+    const Kind kind = kindOfDeclared(QString::fromUtf8(declaredType ? declaredType : ""), size);
+    return DataColumn(QString::fromUtf8(name), kind, size);
 }
 
 void DataColumn::reserve(std::size_t rows)
@@ -127,6 +160,39 @@ void DataColumn::appendIsoDate(const char* text, int bytes)
     else
         m_ints.push_back(encodeDate(date));
     m_nulls.push_back(0);
+}
+
+void DataColumn::appendResult(sqlite3_stmt* stmt, int index)
+{
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL:
+        appendNull();
+        break;
+    case SQLITE_INTEGER:
+        appendInt(sqlite3_column_int64(stmt, index));
+        break;
+    case SQLITE_FLOAT:
+        appendDouble(sqlite3_column_double(stmt, index));
+        break;
+    default:
+        appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
+                   sqlite3_column_bytes(stmt, index));
+    }
+}
+
+void DataColumn::appendValue(const QVariant& value)
+{
+    appendNull();
+    set(rowCount() - 1, value);
+}
+
+void DataColumn::clear()
+{
+    m_nulls.clear();
+    m_ints.clear();
+    m_offsets.clear();
+    m_lengths.clear();
+    m_arena.clear();
 }
 
 double DataColumn::doubleAt(int row) const

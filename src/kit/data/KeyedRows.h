@@ -1,0 +1,106 @@
+#pragma once
+
+#include "kit/data/DataColumn.h"
+
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct sqlite3_stmt;
+
+namespace kit {
+
+class Database;
+
+// The rows of an ordered "select * from <table> [where ...] order by ..." statement, read from
+// the store only when they are needed, so that showing a million rows costs what a screen of
+// them costs. Opening counts the rows and reads none. The first rows come with their keys (the
+// table's rowid) from one statement that stops after them; the keys of all the rows are read at
+// the first need beyond those (the last row, a locate, a scroll down), through the order's index
+// where it has one; the values of a row are read by key, a block of neighbours at a time, and
+// kept in a bounded cache.
+//
+// The rows keep the order and the set they had when opened, as a snapshot would: rows that the
+// store gained since then from elsewhere stay out, and a row changed by this data set keeps its
+// place. Values read late are the store's values at that time.
+class KeyedRows
+{
+public:
+    struct Shape
+    {
+        QString table;     // as written in the statement, quotes included
+        QString condition; // the where clause without "where", or empty
+        QString order;     // "order by ..."
+    };
+    // The parts of a statement that can be read by key; none for anything else (joins,
+    // grouping, limits, no order).
+    static std::optional<Shape> shapeOf(const QString& sqliteSql);
+
+    // Binds the statement's own named parameters; the parameter at `ownIndex` (if not 0) is
+    // KeyedRows' own and must be left alone.
+    using Binder = std::function<void(sqlite3_stmt* stmt, const QString& text, int ownIndex)>;
+
+    KeyedRows(Database& db, Shape shape, Binder binder, std::vector<DataColumn>& columns);
+
+    // Defines the columns and counts the rows. False, with nothing changed, when the statement's
+    // columns are not all declared columns of a table with a rowid.
+    bool open();
+    // Called after rows were read from the store (to tell views that widths may have grown).
+    void setLoadedNotice(std::function<void()> notice) { m_loadedNotice = std::move(notice); }
+    // Called when reading every key found that the store lost rows since the open.
+    void setCountNotice(std::function<void()> notice) { m_countNotice = std::move(notice); }
+
+    int count() const { return static_cast<int>(m_slots.size()); }
+    // The row's place in the columns, reading it (and its neighbours) first when needed.
+    int slotOf(int row);
+    // Makes sure the keys of rows up to `row` are known, without reading values.
+    void knowKeysTo(int row);
+
+    // A new row at `row`, in `slot` of the columns, not in the store yet.
+    void insertRow(int row, int slot);
+    // The row at `row` was saved under `rowid`.
+    void setKey(int row, std::int64_t rowid);
+    void removeRow(int row);
+
+    // The first row, in the statement's order, whose column holds `value` as the store keeps it
+    // (bound as a parameter); -1 when none.
+    int firstMatch(const QString& column, const std::function<void(sqlite3_stmt*, int)>& bindValue);
+
+    // Extreme values (DataColumn::extremes) of the column over every row read so far.
+    QVariantList extremes(int column) const;
+
+private:
+    static constexpr std::int64_t NoKey = INT64_MIN;
+
+    QString select(const QString& what, const QString& tail = {}) const;
+    void loadFirstRows();
+    void readAllKeys();
+    void readKeysInto(std::vector<std::int64_t>& keys, const std::vector<std::int64_t>& known);
+    void fetchBlock(int row);
+    void makeRoom(int rows);
+    void fetchRange(std::vector<std::pair<std::int64_t, int>>& wanted);
+    void fetchEach(std::vector<std::pair<std::int64_t, int>>& wanted);
+    void takeRow(sqlite3_stmt* stmt, int row);
+    void takeMissingRow(int row);
+    void noteExtremes(int firstSlot); // the rows read since `firstSlot`
+    std::int64_t scalar(const QString& sqliteSql);
+
+    Database& m_db;
+    Shape m_shape;
+    Binder m_binder;
+    std::vector<DataColumn>& m_columns;
+    std::vector<DataColumn> m_witnesses; // per column, the extreme values met so far
+    std::function<void()> m_loadedNotice;
+    std::function<void()> m_countNotice;
+
+    std::vector<std::int64_t> m_keys; // rowids of the first rows in order; all once m_allKeys
+    std::vector<int> m_slots;         // per row its slot in m_columns, or -1
+    bool m_firstRowsRead = false;
+    bool m_allKeys = false;
+    std::int64_t m_maxKeyAtOpen = 0;
+};
+
+} // namespace kit
