@@ -116,6 +116,7 @@ struct Program
 struct Steps
 {
     Figures showing, last, locate, sort, search;
+    double connection = 1e300; // of the showing: the account connection opening with its table
 };
 
 void measureRound(const QString& folder, int rows, Steps& steps)
@@ -128,6 +129,8 @@ void measureRound(const QString& folder, int rows, Steps& steps)
     const double bareShow =
         timed([&] { bareRows(folder, "select * from conta order by data DESC, ID DESC limit 50"); });
     steps.showing.take(bareShow, timed([&] {
+                           steps.connection =
+                               std::min(steps.connection, timed([&] { program.module.ADOConConta->open(); }));
                            program.page.show();
                            program.draw();
                        }));
@@ -149,7 +152,8 @@ void measureRound(const QString& folder, int rows, Steps& steps)
             .arg(farDown)
             .toUtf8();
     const double bareLocate = timed([&] { bareRows(folder, position.constData()); });
-    query.first();
+    // A fresh load: the locate pays for finding the row's place among keys not read yet.
+    ledger::LedgerQueries::reloadDisplay(query);
     steps.locate.take(bareLocate, timed([&] {
                           query.locate(QStringLiteral("ID"), QVariant::fromValue(qint64(farDown)));
                           program.draw();
@@ -236,7 +240,9 @@ int main(int argc, char** argv)
         report("locate", rows, steps.locate);
         report("sort", rows, steps.sort);
         report("search", rows, steps.search);
-        std::printf("first showing at %d movements: %.2f ms\n", rows, steps.showing.ours);
+        std::printf("first showing at %d movements: %.2f ms, of which the account connection with its table "
+                    "%.2f ms\n",
+                    rows, steps.showing.ours, steps.connection);
         showingMs[index++] = steps.showing.ours;
         const Figures* all[] = {&steps.showing, &steps.last, &steps.locate, &steps.sort, &steps.search};
         for (int i = 0; i < 5; ++i)

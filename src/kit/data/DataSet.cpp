@@ -346,9 +346,11 @@ void DataSet::open()
         m_order.clear();
         throw;
     }
-    m_current = recordCount() == 0 ? -1 : 0;
+    // Whether there is a row at all, without counting a million of them.
+    const bool empty = m_keyed ? m_keyed->isEmpty() : recordCount() == 0;
+    m_current = empty ? -1 : 0;
     m_bof = true;
-    m_eof = recordCount() == 0;
+    m_eof = empty;
     setState(State::Browse);
     emit reloaded();
     emit currentChanged(m_current);

@@ -157,11 +157,19 @@ bool KeyedRows::open()
         m_witnesses.push_back(defined);
     }
     sqlite3_finalize(stmt);
-    const std::int64_t rows = scalar(select(QStringLiteral("count(*)")));
     m_maxKeyAtOpen = scalar(QStringLiteral("select max(rowid) from %1").arg(m_shape.table));
-    m_slots.assign(static_cast<std::size_t>(rows), -1);
-    m_firstRowsRead = m_allKeys = rows == 0;
+    m_empty = scalar(QStringLiteral("select exists (%1)").arg(select(QStringLiteral("1")))) == 0;
+    m_firstRowsRead = m_allKeys = m_counted = m_empty;
     return true;
+}
+
+int KeyedRows::count()
+{
+    if (!m_counted) {
+        m_slots.assign(static_cast<std::size_t>(scalar(select(QStringLiteral("count(*)")))), -1);
+        m_counted = true;
+    }
+    return static_cast<int>(m_slots.size());
 }
 
 std::int64_t KeyedRows::scalar(const QString& sqliteSql)
@@ -190,6 +198,7 @@ int KeyedRows::slotOf(int row)
 
 void KeyedRows::knowKeysTo(int row)
 {
+    count();
     if (row < 0 || row < static_cast<int>(m_keys.size()) || m_allKeys)
         return;
     if (!m_firstRowsRead)
@@ -238,7 +247,7 @@ void KeyedRows::loadFirstRows()
 void KeyedRows::readAllKeys()
 {
     std::vector<std::int64_t> keys;
-    keys.reserve(m_slots.size() + 16);
+    keys.reserve(static_cast<std::size_t>(count()) + 16);
     std::vector<std::int64_t> known = m_keys;
     std::sort(known.begin(), known.end());
     keys = m_keys;
@@ -272,11 +281,13 @@ void KeyedRows::readKeysInto(std::vector<std::int64_t>& keys, const std::vector<
 
 void KeyedRows::fetchBlock(int row)
 {
+    // Neighbours whose keys are not known yet are left for later: reading every key is the
+    // costly step, taken only for a row that needs it.
+    knowKeysTo(row);
     const int begin = row - row % Block;
-    const int end = std::min(count(), begin + Block);
-    knowKeysTo(end - 1);
+    const int end = std::min({count(), begin + Block, static_cast<int>(m_keys.size())});
     std::vector<std::pair<std::int64_t, int>> wanted;
-    for (int r = begin; r < std::min(end, count()); ++r)
+    for (int r = begin; r < end; ++r)
         if (m_slots[static_cast<std::size_t>(r)] < 0 && m_keys[static_cast<std::size_t>(r)] != NoKey)
             wanted.emplace_back(m_keys[static_cast<std::size_t>(r)], r);
     if (wanted.empty())
@@ -409,6 +420,7 @@ QVariantList KeyedRows::extremes(int column) const
 
 void KeyedRows::insertRow(int row, int slot)
 {
+    count();
     knowKeysTo(row - 1);
     if (row > static_cast<int>(m_keys.size()))
         readAllKeys();

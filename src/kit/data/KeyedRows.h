@@ -45,15 +45,18 @@ public:
 
     KeyedRows(Database& db, Shape shape, Binder binder, std::vector<DataColumn>& columns);
 
-    // Defines the columns and counts the rows. False, with nothing changed, when the statement's
-    // columns are not all declared columns of a table with a rowid.
+    // Defines the columns and tells whether there is any row; counts and reads none. False, with
+    // nothing changed, when the statement's columns are not all declared columns of a table
+    // with a rowid.
     bool open();
+    bool isEmpty() const { return m_empty; }
     // Called after rows were read from the store (to tell views that widths may have grown).
     void setLoadedNotice(std::function<void()> notice) { m_loadedNotice = std::move(notice); }
     // Called when reading every key found that the store lost rows since the open.
     void setCountNotice(std::function<void()> notice) { m_countNotice = std::move(notice); }
 
-    int count() const { return static_cast<int>(m_slots.size()); }
+    // Counted at the first question, through the smallest index.
+    int count();
     // The row's place in the columns, reading it (and its neighbours) first when needed.
     int slotOf(int row);
     // Makes sure the keys of rows up to `row` are known, without reading values.
@@ -98,6 +101,8 @@ private:
 
     std::vector<std::int64_t> m_keys; // rowids of the first rows in order; all once m_allKeys
     std::vector<int> m_slots;         // per row its slot in m_columns, or -1
+    bool m_empty = true;
+    bool m_counted = false;
     bool m_firstRowsRead = false;
     bool m_allKeys = false;
     std::int64_t m_maxKeyAtOpen = 0;
