@@ -1,7 +1,8 @@
 // The movements page over generated accounts of 100,000 and 1,000,000 movements, each step
 // against the bare SQLite statement that gives the same screen of rows:
 //   showing  the page's first showing (the account connection opening, the load newest first,
-//            the current balance, the grid drawn) vs reading the first 50 rows in display order;
+//            the current balance, the whole page drawn) vs reading the first 50 rows in display
+//            order;
 //   last     the navigator's "last" and the grid drawn vs reading the last 50 rows;
 //   locate   locating a movement far down by ID and drawing it vs finding its position and row;
 //   sort     the shared query reloaded in description order and drawn vs its first 50 rows;
@@ -110,13 +111,15 @@ struct Program
         module.ADOConClasses->open();
         page.resize(990, 640);
     }
-    void draw() { page.grab(); }
+    // What the user waits for once the page is up: the grid drawn.
+    void draw() { page.findChild<QWidget*>(QStringLiteral("JvDBGrid"))->grab(); }
 };
 
 struct Steps
 {
     Figures showing, last, locate, sort, search;
     double connection = 1e300; // of the showing: the account connection opening with its table
+    double count = 1e300;      // bare: counting the rows on a fresh connection
 };
 
 void measureRound(const QString& folder, int rows, Steps& steps)
@@ -132,8 +135,9 @@ void measureRound(const QString& folder, int rows, Steps& steps)
                            steps.connection =
                                std::min(steps.connection, timed([&] { program.module.ADOConConta->open(); }));
                            program.page.show();
-                           program.draw();
+                           program.page.grab();
                        }));
+    steps.count = std::min(steps.count, timed([&] { bareCount(folder); }));
 
     const QByteArray lastScreen =
         QStringLiteral("select * from conta order by data DESC, ID DESC limit %1 offset %2")
@@ -241,8 +245,8 @@ int main(int argc, char** argv)
         report("sort", rows, steps.sort);
         report("search", rows, steps.search);
         std::printf("first showing at %d movements: %.2f ms, of which the account connection with its table "
-                    "%.2f ms\n",
-                    rows, steps.showing.ours, steps.connection);
+                    "%.2f ms; a bare count of the rows takes %.2f ms\n",
+                    rows, steps.showing.ours, steps.connection, steps.count);
         showingMs[index++] = steps.showing.ours;
         const Figures* all[] = {&steps.showing, &steps.last, &steps.locate, &steps.sort, &steps.search};
         for (int i = 0; i < 5; ++i)

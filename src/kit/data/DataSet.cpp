@@ -595,8 +595,10 @@ void DataSet::setCurrent(int row, bool bof, bool eof)
         postPending();
     // The current row is the row an edit or a delete goes to: its key is fixed now, whatever
     // the store does before it is read.
-    if (m_keyed && row >= 0)
+    if (m_keyed && row >= 0) {
         m_keyed->knowKeysTo(row);
+        row = std::min(row, recordCount() - 1); // the store lost rows of the open meanwhile
+    }
     const bool moved = row != m_current;
     m_current = row;
     m_bof = bof;

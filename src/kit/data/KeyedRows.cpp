@@ -217,20 +217,24 @@ void KeyedRows::loadFirstRows()
     sqlite3_stmt* stmt = m_db.prepare(text);
     const int keyColumn = static_cast<int>(m_columns.size());
     const int firstSlot = m_columns.empty() ? 0 : m_columns.front().rowCount();
+    int stepped = 0;
     try {
         m_binder(stmt, text, 0);
         eachRow(m_db, stmt, text, [&](sqlite3_stmt* s) {
+            ++stepped;
+            const std::int64_t key = sqlite3_column_int64(s, keyColumn);
             const int row = static_cast<int>(m_keys.size());
-            m_keys.push_back(sqlite3_column_int64(s, keyColumn));
-            if (row < count())
-                takeRow(s, row);
+            if (key > m_maxKeyAtOpen || row >= count())
+                return; // added to the store since the open
+            m_keys.push_back(key);
+            takeRow(s, row);
         });
     } catch (...) {
         sqlite3_finalize(stmt);
         throw;
     }
     sqlite3_finalize(stmt);
-    if (static_cast<int>(m_keys.size()) < FirstRows) {
+    if (stepped < FirstRows) {
         m_allKeys = true;
         if (m_keys.size() != m_slots.size()) {
             m_slots.resize(m_keys.size(), -1);
