@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPair>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -73,31 +74,37 @@ public:
     bool running() const { return m_server.state() == QProcess::Running; }
     const QProcessEnvironment& env() const { return m_env; }
 
-    // The titles of the program's visible windows.
-    QStringList titles(qint64 pid) const
+    // The program's visible windows: id and title.
+    QList<QPair<QString, QString>> windows(qint64 pid) const
     {
-        QStringList names;
+        QList<QPair<QString, QString>> found;
         const QStringList ids =
             tool(m_env, QStringLiteral("xdotool"),
                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
                   QString::number(pid), QStringLiteral("--name"), QStringLiteral(".")})
                 .split(u'\n', Qt::SkipEmptyParts);
         for (const QString& id : ids)
-            names << tool(m_env, QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
-        return names;
+            found.append({id, tool(m_env, QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id})});
+        return found;
     }
-    // A window of the program besides the main one: the notice, or a message box.
-    bool showsOtherWindow(qint64 pid) const
+    // A window of the program besides the main one (the notice, a message box), other than `except`.
+    QString otherWindow(qint64 pid, const QString& except = {}) const
     {
-        const QStringList names = titles(pid);
-        return std::any_of(names.begin(), names.end(),
-                           [](const QString& name) { return !name.startsWith(QStringLiteral("Corvanta")); });
+        for (const auto& [id, name] : windows(pid))
+            if (!name.startsWith(QStringLiteral("Corvanta")) && id != except)
+                return id;
+        return {};
+    }
+    bool showsWindow(qint64 pid, const QString& id) const
+    {
+        const auto all = windows(pid);
+        return std::any_of(all.begin(), all.end(), [&](const auto& window) { return window.first == id; });
     }
     bool showsTitle(qint64 pid, const QString& prefix) const
     {
-        const QStringList names = titles(pid);
-        return std::any_of(names.begin(), names.end(),
-                           [&](const QString& name) { return name.startsWith(prefix); });
+        const auto all = windows(pid);
+        return std::any_of(all.begin(), all.end(),
+                           [&](const auto& window) { return window.second.startsWith(prefix); });
     }
     void key(const QString& name) const
     {
@@ -184,14 +191,16 @@ Run runOnce(const Display& display, const QString& folder)
     run.mainWindowMs = since(clock);
     QThread::msleep(500); // the window settles; the click must land on a drawn column
     display.click(ItemX, ItemY);
-    run.noticeMs = waitFor([&] { return display.showsOtherWindow(pid); });
-    waitFor([&] { return !display.showsOtherWindow(pid); });
+    QString notice;
+    run.noticeMs = waitFor([&] { return !(notice = display.otherWindow(pid)).isEmpty(); });
+    waitFor([&] { return !display.showsWindow(pid, notice); });
     // The page is shown when its title is up, or when it warns of a negative balance over it.
+    QString box;
     run.pageMs = waitFor([&] {
         return display.showsTitle(pid, QStringLiteral("Corvanta - Movimentos")) ||
-               display.showsOtherWindow(pid);
+               !(box = display.otherWindow(pid, notice)).isEmpty();
     });
-    if (display.showsOtherWindow(pid))
+    if (!box.isEmpty())
         display.key(QStringLiteral("Return"));
     waitFor([&] { return display.showsTitle(pid, QStringLiteral("Corvanta - Movimentos")); });
     program.terminate();

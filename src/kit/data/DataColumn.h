@@ -37,6 +37,7 @@ public:
     void appendIsoDate(const char* text, int bytes);
     // The value of result column `index` in the statement's current row.
     void appendResult(sqlite3_stmt* stmt, int index);
+    void setResult(int row, sqlite3_stmt* stmt, int index);
     // A value already converted to the column's kind (see set).
     void appendValue(const QVariant& value);
     // Drops every row; the name, kind and size stay.
@@ -65,7 +66,11 @@ public:
     static QVariant decodeDate(std::int64_t encoded);
 
 private:
-    void pushText(const char* utf8, int bytes);
+    void setNull(std::size_t row);
+    void setInt(std::size_t row, std::int64_t value);
+    void setDouble(std::size_t row, double value);
+    void setText(std::size_t row, const char* utf8, int bytes);
+    void setIsoDate(std::size_t row, const char* text, int bytes);
 
     QString m_name;
     Kind m_kind;

@@ -762,11 +762,11 @@ bool DataSet::isLookupField(int index) const
     return index >= static_cast<int>(m_columns.size()) && index < fieldCount();
 }
 
-int DataSet::physicalRow(int row) const
+int DataSet::physicalRow(int row, int column) const
 {
     if (row < 0 || row >= recordCount())
         return -1;
-    return m_keyed ? m_keyed->slotOf(row) : m_order[static_cast<std::size_t>(row)];
+    return m_keyed ? m_keyed->slotOf(row, column) : m_order[static_cast<std::size_t>(row)];
 }
 
 int DataSet::currentPhysical() const
@@ -776,8 +776,14 @@ int DataSet::currentPhysical() const
 
 QVariant DataSet::valueAt(int row, int index) const
 {
-    const int physical = physicalRow(row);
-    if (physical < 0 || index < 0 || index >= fieldCount())
+    if (index < 0 || index >= fieldCount())
+        return {};
+    // Read by key, a row is read one field at a time: a walk over two fields reads no others.
+    const int stored = index < static_cast<int>(m_columns.size())
+                           ? index
+                           : m_lookups[static_cast<std::size_t>(index) - m_columns.size()].keyColumn;
+    const int physical = physicalRow(row, stored);
+    if (physical < 0)
         return {};
     const bool pending = row == m_current && (m_state == State::Edit || m_state == State::Insert);
     if (index >= static_cast<int>(m_columns.size())) {

@@ -161,7 +161,8 @@ private:
     void onMasterCurrentChanged();
     bool rowMatchesMaster(const DataColumn& column, int physicalRow, const QVariant& wanted,
                           const QByteArray& wantedText) const;
-    int physicalRow(int row) const;
+    // Where the row's values lie; read by key, the row is read first (only `column`, if given).
+    int physicalRow(int row, int column = -1) const;
     int currentPhysical() const;
     void setCurrent(int row, bool bof, bool eof);
     int requireFieldIndex(const QString& field) const; // throws when there is no such field

@@ -187,12 +187,25 @@ std::int64_t KeyedRows::scalar(const QString& sqliteSql)
     return value;
 }
 
-int KeyedRows::slotOf(int row)
+// More columns than bits are read together, all at once.
+std::uint32_t KeyedRows::allColumns() const
+{
+    return m_columns.size() >= 32 ? ~0u : (1u << m_columns.size()) - 1;
+}
+
+bool KeyedRows::has(int row, std::uint32_t columns) const
+{
+    const int slot = m_slots[static_cast<std::size_t>(row)];
+    return slot >= 0 && (m_read[static_cast<std::size_t>(slot)] & columns) == columns;
+}
+
+int KeyedRows::slotOf(int row, int column)
 {
     if (row < 0 || row >= count())
         return -1;
-    if (m_slots[static_cast<std::size_t>(row)] < 0)
-        fetchBlock(row);
+    const std::uint32_t columns = column < 0 || column >= 32 ? allColumns() : 1u << column;
+    if (!has(row, columns))
+        fetchBlock(row, columns);
     return m_slots[static_cast<std::size_t>(row)];
 }
 
@@ -216,7 +229,7 @@ void KeyedRows::loadFirstRows()
         select(QStringLiteral("*, rowid"), m_shape.order + QStringLiteral(" limit %1").arg(FirstRows));
     sqlite3_stmt* stmt = m_db.prepare(text);
     const int keyColumn = static_cast<int>(m_columns.size());
-    const int firstSlot = m_columns.empty() ? 0 : m_columns.front().rowCount();
+    m_touched.clear();
     int stepped = 0;
     try {
         m_binder(stmt, text, 0);
@@ -227,7 +240,7 @@ void KeyedRows::loadFirstRows()
             if (key > m_maxKeyAtOpen || row >= count())
                 return; // added to the store since the open
             m_keys.push_back(key);
-            takeRow(s, row);
+            takeRow(s, row, allColumns());
         });
     } catch (...) {
         sqlite3_finalize(stmt);
@@ -242,7 +255,7 @@ void KeyedRows::loadFirstRows()
                 m_countNotice();
         }
     }
-    noteExtremes(firstSlot);
+    noteExtremes(m_touched, allColumns());
 }
 
 // Every key in the statement's order. Rows known before keep their places (an edited row does
@@ -283,30 +296,33 @@ void KeyedRows::readKeysInto(std::vector<std::int64_t>& keys, const std::vector<
     sqlite3_finalize(stmt);
 }
 
-void KeyedRows::fetchBlock(int row)
+void KeyedRows::fetchBlock(int row, std::uint32_t columns)
 {
     // Neighbours whose keys are not known yet are left for later: reading every key is the
     // costly step, taken only for a row that needs it.
     knowKeysTo(row);
     const int begin = row - row % Block;
     const int end = std::min({count(), begin + Block, static_cast<int>(m_keys.size())});
-    std::vector<std::pair<std::int64_t, int>> wanted;
+    int withoutSlot = 0;
     for (int r = begin; r < end; ++r)
-        if (m_slots[static_cast<std::size_t>(r)] < 0 && m_keys[static_cast<std::size_t>(r)] != NoKey)
+        withoutSlot += m_slots[static_cast<std::size_t>(r)] < 0 ? 1 : 0;
+    makeRoom(withoutSlot);
+    Wanted wanted;
+    for (int r = begin; r < end; ++r)
+        if (!has(r, columns) && m_keys[static_cast<std::size_t>(r)] != NoKey)
             wanted.emplace_back(m_keys[static_cast<std::size_t>(r)], r);
     if (wanted.empty())
         return;
-    makeRoom(static_cast<int>(wanted.size()));
-    const int firstSlot = m_columns.front().rowCount();
+    m_touched.clear();
     std::sort(wanted.begin(), wanted.end());
     // Keys close together (the usual order by date of movements entered in date order) are read
     // in one pass over the table; scattered ones one by one.
     const std::int64_t span = wanted.back().first - wanted.front().first;
     if (span <= 4 * static_cast<std::int64_t>(wanted.size()) + 64)
-        fetchRange(wanted);
+        fetchRange(wanted, columns);
     else
-        fetchEach(wanted);
-    noteExtremes(firstSlot);
+        fetchEach(wanted, columns);
+    noteExtremes(m_touched, columns);
 }
 
 // Starts the cache again when it is full; a row not yet saved has no key to read it again by,
@@ -325,30 +341,43 @@ void KeyedRows::makeRoom(int rows)
         }
     for (DataColumn& column : m_columns)
         column.clear();
+    m_read.clear();
     std::fill(m_slots.begin(), m_slots.end(), -1);
     for (const auto& [row, values] : unsaved) {
         m_slots[static_cast<std::size_t>(row)] = m_columns.front().rowCount();
+        m_read.push_back(allColumns());
         for (std::size_t c = 0; c < m_columns.size(); ++c)
             m_columns[c].appendValue(values[c]);
     }
 }
 
-void KeyedRows::fetchRange(std::vector<std::pair<std::int64_t, int>>& wanted)
+QString KeyedRows::selectList(std::uint32_t columns) const
 {
-    const QString text =
-        QStringLiteral("select *, rowid from %1 where rowid between ? and ?").arg(m_shape.table);
+    if (columns == allColumns())
+        return QStringLiteral("*, rowid");
+    QStringList names;
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        if (columns & (1u << c))
+            names << quoted(m_columns[c].name());
+    return names.join(QStringLiteral(", ")) + QStringLiteral(", rowid");
+}
+
+void KeyedRows::fetchRange(const Wanted& wanted, std::uint32_t columns)
+{
+    const QString text = QStringLiteral("select %1 from %2 where rowid between ? and ?")
+                             .arg(selectList(columns), m_shape.table);
     sqlite3_stmt* stmt = m_db.prepareCached(text);
     sqlite3_bind_int64(stmt, 1, wanted.front().first);
     sqlite3_bind_int64(stmt, 2, wanted.back().first);
-    const int keyColumn = static_cast<int>(m_columns.size());
+    const int keyColumn = sqlite3_column_count(stmt) - 1;
     std::size_t next = 0;
     try {
         eachRow(m_db, stmt, text, [&](sqlite3_stmt* s) {
             const std::int64_t key = sqlite3_column_int64(s, keyColumn);
             for (; next < wanted.size() && wanted[next].first < key; ++next)
-                takeMissingRow(wanted[next].second);
+                takeMissingRow(wanted[next].second, columns);
             if (next < wanted.size() && wanted[next].first == key)
-                takeRow(s, wanted[next++].second);
+                takeRow(s, wanted[next++].second, columns);
         });
     } catch (...) {
         sqlite3_reset(stmt);
@@ -356,51 +385,74 @@ void KeyedRows::fetchRange(std::vector<std::pair<std::int64_t, int>>& wanted)
     }
     sqlite3_reset(stmt);
     for (; next < wanted.size(); ++next)
-        takeMissingRow(wanted[next].second);
+        takeMissingRow(wanted[next].second, columns);
 }
 
-void KeyedRows::fetchEach(std::vector<std::pair<std::int64_t, int>>& wanted)
+void KeyedRows::fetchEach(const Wanted& wanted, std::uint32_t columns)
 {
-    const QString text = QStringLiteral("select *, rowid from %1 where rowid = ?").arg(m_shape.table);
+    const QString text =
+        QStringLiteral("select %1 from %2 where rowid = ?").arg(selectList(columns), m_shape.table);
     sqlite3_stmt* stmt = m_db.prepareCached(text);
     for (const auto& [key, row] : wanted) {
         sqlite3_bind_int64(stmt, 1, key);
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_ROW)
-            takeRow(stmt, row);
+            takeRow(stmt, row, columns);
         else
-            takeMissingRow(row);
+            takeMissingRow(row, columns);
         sqlite3_reset(stmt);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
             fail(m_db, text);
     }
 }
 
-void KeyedRows::takeRow(sqlite3_stmt* stmt, int row)
+// The row's slot, made (every value empty, none read) when it has none.
+int KeyedRows::slotFor(int row)
 {
-    m_slots[static_cast<std::size_t>(row)] = m_columns.front().rowCount();
-    for (std::size_t c = 0; c < m_columns.size(); ++c)
-        m_columns[c].appendResult(stmt, static_cast<int>(c));
+    int& slot = m_slots[static_cast<std::size_t>(row)];
+    if (slot < 0) {
+        slot = m_columns.front().rowCount();
+        for (DataColumn& column : m_columns)
+            column.appendNull();
+        m_read.push_back(0);
+    }
+    return slot;
+}
+
+// The statement's columns are the ones in `columns`, in order, then the key. A value read
+// before (perhaps written by this data set since) is not read again.
+void KeyedRows::takeRow(sqlite3_stmt* stmt, int row, std::uint32_t columns)
+{
+    const int slot = slotFor(row);
+    std::uint32_t& read = m_read[static_cast<std::size_t>(slot)];
+    int result = 0;
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const std::uint32_t bit = c < 32 ? 1u << c : 0u;
+        if (!(columns & bit) && columns != ~0u)
+            continue;
+        if (!(read & bit))
+            m_columns[c].setResult(slot, stmt, result);
+        ++result;
+    }
+    read |= columns;
+    m_touched.push_back(slot);
 }
 
 // A row the store lost since the open (deleted elsewhere): it reads as empty.
-void KeyedRows::takeMissingRow(int row)
+void KeyedRows::takeMissingRow(int row, std::uint32_t columns)
 {
-    m_slots[static_cast<std::size_t>(row)] = m_columns.front().rowCount();
-    for (DataColumn& column : m_columns)
-        column.appendNull();
+    m_read[static_cast<std::size_t>(slotFor(row))] |= columns;
 }
 
-void KeyedRows::noteExtremes(int firstSlot)
+void KeyedRows::noteExtremes(const std::vector<int>& filled, std::uint32_t columns)
 {
-    if (m_columns.empty() || m_columns.front().rowCount() <= firstSlot)
+    if (filled.empty())
         return;
-    std::vector<int> fresh;
-    for (int slot = firstSlot; slot < m_columns.front().rowCount(); ++slot)
-        fresh.push_back(slot);
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        if (c < 32 && !(columns & (1u << c)))
+            continue;
         DataColumn& witness = m_witnesses[c];
-        for (const QVariant& value : m_columns[c].extremes(fresh))
+        for (const QVariant& value : m_columns[c].extremes(filled))
             witness.appendValue(value);
         if (witness.rowCount() > WitnessRows) {
             const QVariantList kept = extremes(static_cast<int>(c));
@@ -428,6 +480,8 @@ void KeyedRows::insertRow(int row, int slot)
     knowKeysTo(row - 1);
     if (row > static_cast<int>(m_keys.size()))
         readAllKeys();
+    m_read.resize(static_cast<std::size_t>(slot) + 1, 0);
+    m_read[static_cast<std::size_t>(slot)] = allColumns();
     m_keys.insert(m_keys.begin() + row, NoKey);
     m_slots.insert(m_slots.begin() + row, slot);
 }

@@ -20,8 +20,8 @@ class Database;
 // them costs. Opening counts the rows and reads none. The first rows come with their keys (the
 // table's rowid) from one statement that stops after them; the keys of all the rows are read at
 // the first need beyond those (the last row, a locate, a scroll down), through the order's index
-// where it has one; the values of a row are read by key, a block of neighbours at a time, and
-// kept in a bounded cache.
+// where it has one; the values are read by key, a block of neighbours at a time and only the
+// column asked for (a walk over two columns reads no others), and kept in a bounded cache.
 //
 // The rows keep the order and the set they had when opened, as a snapshot would: rows that the
 // store gained since then from elsewhere stay out, and a row changed by this data set keeps its
@@ -57,8 +57,9 @@ public:
 
     // Counted at the first question, through the smallest index.
     int count();
-    // The row's place in the columns, reading it (and its neighbours) first when needed.
-    int slotOf(int row);
+    // The row's place in the columns, reading it (and its neighbours) first when needed: only
+    // `column`, or every column for -1.
+    int slotOf(int row, int column = -1);
     // Makes sure the keys of rows up to `row` are known, without reading values.
     void knowKeysTo(int row);
 
@@ -82,13 +83,18 @@ private:
     void loadFirstRows();
     void readAllKeys();
     void readKeysInto(std::vector<std::int64_t>& keys, const std::vector<std::int64_t>& known);
-    void fetchBlock(int row);
+    using Wanted = std::vector<std::pair<std::int64_t, int>>; // key, row
+    std::uint32_t allColumns() const;
+    bool has(int row, std::uint32_t columns) const;
+    void fetchBlock(int row, std::uint32_t columns);
     void makeRoom(int rows);
-    void fetchRange(std::vector<std::pair<std::int64_t, int>>& wanted);
-    void fetchEach(std::vector<std::pair<std::int64_t, int>>& wanted);
-    void takeRow(sqlite3_stmt* stmt, int row);
-    void takeMissingRow(int row);
-    void noteExtremes(int firstSlot); // the rows read since `firstSlot`
+    QString selectList(std::uint32_t columns) const;
+    void fetchRange(const Wanted& wanted, std::uint32_t columns);
+    void fetchEach(const Wanted& wanted, std::uint32_t columns);
+    int slotFor(int row);
+    void takeRow(sqlite3_stmt* stmt, int row, std::uint32_t columns);
+    void takeMissingRow(int row, std::uint32_t columns);
+    void noteExtremes(const std::vector<int>& filled, std::uint32_t columns);
     std::int64_t scalar(const QString& sqliteSql);
 
     Database& m_db;
@@ -99,8 +105,10 @@ private:
     std::function<void()> m_loadedNotice;
     std::function<void()> m_countNotice;
 
-    std::vector<std::int64_t> m_keys; // rowids of the first rows in order; all once m_allKeys
-    std::vector<int> m_slots;         // per row its slot in m_columns, or -1
+    std::vector<std::int64_t> m_keys;  // rowids of the first rows in order; all once m_allKeys
+    std::vector<int> m_slots;          // per row its slot in m_columns, or -1
+    std::vector<std::uint32_t> m_read; // per slot, the columns read (a bit each)
+    std::vector<int> m_touched;        // slots whose values the current read filled
     bool m_empty = true;
     bool m_counted = false;
     bool m_firstRowsRead = false;
