@@ -204,8 +204,13 @@ int KeyedRows::slotOf(int row, int column)
     if (row < 0 || row >= count())
         return -1;
     const std::uint32_t columns = column < 0 || column >= 32 ? allColumns() : 1u << column;
-    if (!has(row, columns))
-        fetchBlock(row, columns);
+    m_asked |= columns;
+    if (!has(row, columns)) {
+        // The columns asked for since the last read are what the reader wants of each row:
+        // the block reads them together.
+        fetchBlock(row, columns | (m_asked & allColumns()));
+        m_asked = 0;
+    }
     return m_slots[static_cast<std::size_t>(row)];
 }
 

@@ -109,6 +109,7 @@ private:
     std::vector<int> m_slots;          // per row its slot in m_columns, or -1
     std::vector<std::uint32_t> m_read; // per slot, the columns read (a bit each)
     std::vector<int> m_touched;        // slots whose values the current read filled
+    std::uint32_t m_asked = 0;         // columns asked for since the last read
     bool m_empty = true;
     bool m_counted = false;
     bool m_firstRowsRead = false;
