@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QPair>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -35,6 +36,7 @@ using Role = shell::StorageSession::Role;
 constexpr int ItemX = 80;
 constexpr int ItemY = 113;
 constexpr int Rounds = 3;
+constexpr int ScreenHeight = 1024;
 
 QString tool(const QProcessEnvironment& env, const QString& program, const QStringList& arguments)
 {
@@ -106,6 +108,18 @@ public:
         return std::any_of(all.begin(), all.end(),
                            [&](const auto& window) { return window.second.startsWith(prefix); });
     }
+    // The window's top and height on the screen.
+    std::pair<int, int> topAndHeight(const QString& id) const
+    {
+        const QString text =
+            tool(m_env, QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), id});
+        static const QRegularExpression geometry(
+            QStringLiteral(R"(Position: -?\d+,(-?\d+).*Geometry: \d+x(\d+))"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const auto match = geometry.match(text);
+        return match.hasMatch() ? std::pair(match.captured(1).toInt(), match.captured(2).toInt())
+                                : std::pair(0, 0);
+    }
     void key(const QString& name) const
     {
         tool(m_env, QStringLiteral("xdotool"), {QStringLiteral("key"), name});
@@ -172,8 +186,9 @@ double waitFor(const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     clock.start();
+    // Each look starts xdotool: a pause between looks leaves the program the processor.
     while (clock.elapsed() < 120000 && !done())
-        QThread::msleep(1);
+        QThread::msleep(4);
     return since(clock);
 }
 
@@ -193,7 +208,13 @@ Run runOnce(const Display& display, const QString& folder)
     display.click(ItemX, ItemY);
     QString notice;
     run.noticeMs = waitFor([&] { return !(notice = display.otherWindow(pid)).isEmpty(); });
-    waitFor([&] { return !display.showsWindow(pid, notice); });
+    // The notice's last step leaves it just below the screen; the page is taken in right after.
+    // (Its going away is not seen from outside before the page is done: the window system hears
+    // of it with the page's new title.)
+    waitFor([&] {
+        const auto [top, height] = display.topAndHeight(notice);
+        return top >= ScreenHeight + height + 4 || !display.showsWindow(pid, notice);
+    });
     // The page is shown when its title is up, or when it warns of a negative balance over it.
     QString box;
     run.pageMs = waitFor([&] {
