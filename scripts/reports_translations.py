@@ -4,6 +4,9 @@ window) from the sources and fills every entry from the table below and the text
 share. Fails when a text of the sources has no translation, so that no entry is ever left
 unfinished.
 
+The report selection page words a rubric as the other windows do: "item", "rubrique", "partida",
+"Posten", "voce".
+
 The file filters keep their pattern ("*.pdf") in every language: the save boxes take the
 extension from it. A report is "rapport", "informe", "Bericht", "rapporto", as the navigation
 names the reports page.
@@ -123,6 +126,59 @@ add("zoom(+)|aumenta o zoom da página", "zoom(+)|more zoom page", "zoom(+)|augm
 add("sair|fechar esta janela", "exit|close this window", "fermer|fermer cette fenêtre", "salir|cerrar esta ventana",
     "schließen|dieses Fenster schließen", "esci|chiudi questa finestra")
 add("procurar", "search", "rechercher", "buscar", "suchen", "cerca")
+
+# The report selection page
+add("Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem ascendente ou descendente.",
+    "Reports between 2 dates by movement type, category and item, and in ascending or descending order.",
+    "Rapports entre 2 dates par type de mouvement, par catégorie et rubrique, et par ordre croissant ou décroissant.",
+    "Informes entre 2 fechas por tipo de movimiento, por categoría y partida, y en orden ascendente o descendente.",
+    "Berichte zwischen 2 Daten nach Buchungsart, nach Kategorie und Posten, in auf- oder absteigender Reihenfolge.",
+    "Rapporti tra 2 date per tipo di movimento, per categoria e voce, in ordine crescente o decrescente.")
+add("Datas:", "Dates:", "Dates :", "Fechas:", "Zeitraum:", "Date:")
+add("Desde a data:", "From date:", "Depuis le :", "Desde la fecha:", "Vom:", "Dalla data:")
+add("Até à data:", "Until the date:", "Jusqu'au :", "Hasta la fecha:", "Bis zum:", "Alla data:")
+add("Imprimir", "Print", "Imprimer", "Imprimir", "Drucken", "Stampa")
+add("imprimir entre datas|", "print between dates|", "imprimer entre deux dates|", "imprimir entre fechas|",
+    "zwischen zwei Daten drucken|", "stampa tra due date|")
+add("Tipo:", "Type:", "Type :", "Tipo:", "Art:", "Tipo:")
+add("relatório por DATA", "report by DATE", "rapport par DATE", "informe por FECHA", "Bericht nach DATUM",
+    "rapporto per DATA")
+add("relatório por DESCRIÇÃO", "report by DESCRIPTION", "rapport par DESCRIPTION", "informe por DESCRIPCIÓN",
+    "Bericht nach BESCHREIBUNG", "rapporto per DESCRIZIONE")
+add("Categoria:", "Category:", "Catégorie :", "Categoría:", "Kategorie:", "Categoria:")
+add("Rubrica:", "Item:", "Rubrique :", "Partida:", "Posten:", "Voce:")
+add("Categorias:", "Categories:", "Catégories :", "Categorías:", "Kategorien:", "Categorie:")
+add("Ordem:", "Order:", "Ordre :", "Orden:", "Reihenfolge:", "Ordine:")
+add("Ascendente", "Ascending", "Croissant", "Ascendente", "Aufsteigend", "Crescente")
+add("Descendente", "Descending", "Décroissant", "Descendente", "Absteigend", "Decrescente")
+add("Ano anterior", "previous year", "Année précédente", "Año anterior", "Vorheriges Jahr", "Anno precedente")
+add("Mês anterior", "previous month", "Mois précédent", "Mes anterior", "Vorheriger Monat", "Mese precedente")
+add("Mês seguinte", "next month", "Mois suivant", "Mes siguiente", "Nächster Monat", "Mese successivo")
+add("Ano seguinte", "next year", "Année suivante", "Año siguiente", "Nächstes Jahr", "Anno successivo")
+
+# Its message list; the English texts are the program's own, double blanks included
+add("Não é possível mostrar o relatório:", "Unable to show report:", "Impossible d'afficher le rapport :",
+    "No se puede mostrar el informe:", "Der Bericht kann nicht angezeigt werden:", "Impossibile mostrare il rapporto:")
+add("a 2ª data --", "the 2nd date  --", "la 2e date --", "la 2.ª fecha --", "das 2. Datum --", "la 2ª data --")
+add("é anterior à 1ª --", "is before 1st  --", "est antérieure à la 1re --", "es anterior a la 1.ª --",
+    "liegt vor dem 1. --", "è anteriore alla 1ª --")
+add("Esta data não está correcta.", "This date is not correct.", "Cette date n'est pas correcte.",
+    "Esta fecha no es correcta.", "Dieses Datum ist nicht korrekt.", "Questa data non è corretta.")
+add("Movimentos da conta ordenados por Data", "Account Movements Sorted by Date",
+    "Mouvements du compte triés par date", "Movimientos de la cuenta ordenados por fecha",
+    "Kontobuchungen nach Datum sortiert", "Movimenti del conto ordinati per data")
+add("Movimentos da conta orrdenados por Descrição", "Account movements sorted by Description",
+    "Mouvements du compte triés par description", "Movimientos de la cuenta ordenados por descripción",
+    "Kontobuchungen nach Beschreibung sortiert", "Movimenti del conto ordinati per descrizione")
+add("Escolha o relatório por DATA ou por DESCRIÇÃO.", "Choose the report by DATE or by DESCRIPTION.",
+    "Choisissez le rapport par DATE ou par DESCRIPTION.", "Elija el informe por FECHA o por DESCRIPCIÓN.",
+    "Wählen Sie den Bericht nach DATUM oder nach BESCHREIBUNG.", "Scegliere il rapporto per DATA o per DESCRIZIONE.")
+add("Seleccione a categoria e a rubrica.", "Select the category and item.", "Sélectionnez la catégorie et la rubrique.",
+    "Seleccione la categoría y la partida.", "Wählen Sie die Kategorie und den Posten.", "Selezionare la categoria e la voce.")
+add("Defina se pretende por ordem crescente ou decrescente.", "Set whether you want it in ascending or descending order.",
+    "Indiquez si vous le voulez par ordre croissant ou décroissant.", "Indique si lo quiere en orden ascendente o descendente.",
+    "Legen Sie fest, ob Sie eine auf- oder absteigende Reihenfolge wünschen.",
+    "Indicare se si desidera l'ordine crescente o decrescente.")
 
 if __name__ == "__main__":
     regenerate("reports", T)

@@ -243,4 +243,127 @@
             <translation>von</translation>
         </message>
     </context>
+    <context>
+        <name>reports::TfRelatorios</name>
+        <message>
+            <source>Atenção</source>
+            <translation>Achtung</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Não é possível mostrar o relatório:</source>
+            <translation>Der Bericht kann nicht angezeigt werden:</translation>
+        </message>
+        <message>
+            <source>a 2ª data --</source>
+            <translation>das 2. Datum --</translation>
+        </message>
+        <message>
+            <source>é anterior à 1ª --</source>
+            <translation>liegt vor dem 1. --</translation>
+        </message>
+        <message>
+            <source>Esta data não está correcta.</source>
+            <translation>Dieses Datum ist nicht korrekt.</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta ordenados por Data</source>
+            <translation>Kontobuchungen nach Datum sortiert</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta orrdenados por Descrição</source>
+            <translation>Kontobuchungen nach Beschreibung sortiert</translation>
+        </message>
+        <message>
+            <source>Escolha o relatório por DATA ou por DESCRIÇÃO.</source>
+            <translation>Wählen Sie den Bericht nach DATUM oder nach BESCHREIBUNG.</translation>
+        </message>
+        <message>
+            <source>Seleccione a categoria e a rubrica.</source>
+            <translation>Wählen Sie die Kategorie und den Posten.</translation>
+        </message>
+        <message>
+            <source>Defina se pretende por ordem crescente ou decrescente.</source>
+            <translation>Legen Sie fest, ob Sie eine auf- oder absteigende Reihenfolge wünschen.</translation>
+        </message>
+        <message>
+            <source>Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem ascendente ou descendente.</source>
+            <translation>Berichte zwischen 2 Daten nach Buchungsart, nach Kategorie und Posten, in auf- oder absteigender Reihenfolge.</translation>
+        </message>
+        <message>
+            <source>Datas:</source>
+            <translation>Zeitraum:</translation>
+        </message>
+        <message>
+            <source>Desde a data:</source>
+            <translation>Vom:</translation>
+        </message>
+        <message>
+            <source>Até à data:</source>
+            <translation>Bis zum:</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>imprimir entre datas|</source>
+            <translation>zwischen zwei Daten drucken|</translation>
+        </message>
+        <message>
+            <source>Tipo:</source>
+            <translation>Art:</translation>
+        </message>
+        <message>
+            <source>relatório por DATA</source>
+            <translation>Bericht nach DATUM</translation>
+        </message>
+        <message>
+            <source>relatório por DESCRIÇÃO</source>
+            <translation>Bericht nach BESCHREIBUNG</translation>
+        </message>
+        <message>
+            <source>Categorias:</source>
+            <translation>Kategorien:</translation>
+        </message>
+        <message>
+            <source>Categoria:</source>
+            <translation>Kategorie:</translation>
+        </message>
+        <message>
+            <source>Rubrica:</source>
+            <translation>Posten:</translation>
+        </message>
+        <message>
+            <source>Ordem:</source>
+            <translation>Reihenfolge:</translation>
+        </message>
+        <message>
+            <source>Ascendente</source>
+            <translation>Aufsteigend</translation>
+        </message>
+        <message>
+            <source>Descendente</source>
+            <translation>Absteigend</translation>
+        </message>
+        <message>
+            <source>Ano anterior</source>
+            <translation>Vorheriges Jahr</translation>
+        </message>
+        <message>
+            <source>Mês anterior</source>
+            <translation>Vorheriger Monat</translation>
+        </message>
+        <message>
+            <source>Mês seguinte</source>
+            <translation>Nächster Monat</translation>
+        </message>
+        <message>
+            <source>Ano seguinte</source>
+            <translation>Nächstes Jahr</translation>
+        </message>
+    </context>
 </TS>

@@ -243,4 +243,127 @@
             <translation>of</translation>
         </message>
     </context>
+    <context>
+        <name>reports::TfRelatorios</name>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Não é possível mostrar o relatório:</source>
+            <translation>Unable to show report:</translation>
+        </message>
+        <message>
+            <source>a 2ª data --</source>
+            <translation>the 2nd date  --</translation>
+        </message>
+        <message>
+            <source>é anterior à 1ª --</source>
+            <translation>is before 1st  --</translation>
+        </message>
+        <message>
+            <source>Esta data não está correcta.</source>
+            <translation>This date is not correct.</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta ordenados por Data</source>
+            <translation>Account Movements Sorted by Date</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta orrdenados por Descrição</source>
+            <translation>Account movements sorted by Description</translation>
+        </message>
+        <message>
+            <source>Escolha o relatório por DATA ou por DESCRIÇÃO.</source>
+            <translation>Choose the report by DATE or by DESCRIPTION.</translation>
+        </message>
+        <message>
+            <source>Seleccione a categoria e a rubrica.</source>
+            <translation>Select the category and item.</translation>
+        </message>
+        <message>
+            <source>Defina se pretende por ordem crescente ou decrescente.</source>
+            <translation>Set whether you want it in ascending or descending order.</translation>
+        </message>
+        <message>
+            <source>Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem ascendente ou descendente.</source>
+            <translation>Reports between 2 dates by movement type, category and item, and in ascending or descending order.</translation>
+        </message>
+        <message>
+            <source>Datas:</source>
+            <translation>Dates:</translation>
+        </message>
+        <message>
+            <source>Desde a data:</source>
+            <translation>From date:</translation>
+        </message>
+        <message>
+            <source>Até à data:</source>
+            <translation>Until the date:</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>imprimir entre datas|</source>
+            <translation>print between dates|</translation>
+        </message>
+        <message>
+            <source>Tipo:</source>
+            <translation>Type:</translation>
+        </message>
+        <message>
+            <source>relatório por DATA</source>
+            <translation>report by DATE</translation>
+        </message>
+        <message>
+            <source>relatório por DESCRIÇÃO</source>
+            <translation>report by DESCRIPTION</translation>
+        </message>
+        <message>
+            <source>Categorias:</source>
+            <translation>Categories:</translation>
+        </message>
+        <message>
+            <source>Categoria:</source>
+            <translation>Category:</translation>
+        </message>
+        <message>
+            <source>Rubrica:</source>
+            <translation>Item:</translation>
+        </message>
+        <message>
+            <source>Ordem:</source>
+            <translation>Order:</translation>
+        </message>
+        <message>
+            <source>Ascendente</source>
+            <translation>Ascending</translation>
+        </message>
+        <message>
+            <source>Descendente</source>
+            <translation>Descending</translation>
+        </message>
+        <message>
+            <source>Ano anterior</source>
+            <translation>previous year</translation>
+        </message>
+        <message>
+            <source>Mês anterior</source>
+            <translation>previous month</translation>
+        </message>
+        <message>
+            <source>Mês seguinte</source>
+            <translation>next month</translation>
+        </message>
+        <message>
+            <source>Ano seguinte</source>
+            <translation>next year</translation>
+        </message>
+    </context>
 </TS>

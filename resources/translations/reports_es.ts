@@ -243,4 +243,127 @@
             <translation>de</translation>
         </message>
     </context>
+    <context>
+        <name>reports::TfRelatorios</name>
+        <message>
+            <source>Atenção</source>
+            <translation>Atención</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Não é possível mostrar o relatório:</source>
+            <translation>No se puede mostrar el informe:</translation>
+        </message>
+        <message>
+            <source>a 2ª data --</source>
+            <translation>la 2.ª fecha --</translation>
+        </message>
+        <message>
+            <source>é anterior à 1ª --</source>
+            <translation>es anterior a la 1.ª --</translation>
+        </message>
+        <message>
+            <source>Esta data não está correcta.</source>
+            <translation>Esta fecha no es correcta.</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta ordenados por Data</source>
+            <translation>Movimientos de la cuenta ordenados por fecha</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta orrdenados por Descrição</source>
+            <translation>Movimientos de la cuenta ordenados por descripción</translation>
+        </message>
+        <message>
+            <source>Escolha o relatório por DATA ou por DESCRIÇÃO.</source>
+            <translation>Elija el informe por FECHA o por DESCRIPCIÓN.</translation>
+        </message>
+        <message>
+            <source>Seleccione a categoria e a rubrica.</source>
+            <translation>Seleccione la categoría y la partida.</translation>
+        </message>
+        <message>
+            <source>Defina se pretende por ordem crescente ou decrescente.</source>
+            <translation>Indique si lo quiere en orden ascendente o descendente.</translation>
+        </message>
+        <message>
+            <source>Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem ascendente ou descendente.</source>
+            <translation>Informes entre 2 fechas por tipo de movimiento, por categoría y partida, y en orden ascendente o descendente.</translation>
+        </message>
+        <message>
+            <source>Datas:</source>
+            <translation>Fechas:</translation>
+        </message>
+        <message>
+            <source>Desde a data:</source>
+            <translation>Desde la fecha:</translation>
+        </message>
+        <message>
+            <source>Até à data:</source>
+            <translation>Hasta la fecha:</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>imprimir entre datas|</source>
+            <translation>imprimir entre fechas|</translation>
+        </message>
+        <message>
+            <source>Tipo:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>relatório por DATA</source>
+            <translation>informe por FECHA</translation>
+        </message>
+        <message>
+            <source>relatório por DESCRIÇÃO</source>
+            <translation>informe por DESCRIPCIÓN</translation>
+        </message>
+        <message>
+            <source>Categorias:</source>
+            <translation>Categorías:</translation>
+        </message>
+        <message>
+            <source>Categoria:</source>
+            <translation>Categoría:</translation>
+        </message>
+        <message>
+            <source>Rubrica:</source>
+            <translation>Partida:</translation>
+        </message>
+        <message>
+            <source>Ordem:</source>
+            <translation>Orden:</translation>
+        </message>
+        <message>
+            <source>Ascendente</source>
+            <translation>Ascendente</translation>
+        </message>
+        <message>
+            <source>Descendente</source>
+            <translation>Descendente</translation>
+        </message>
+        <message>
+            <source>Ano anterior</source>
+            <translation>Año anterior</translation>
+        </message>
+        <message>
+            <source>Mês anterior</source>
+            <translation>Mes anterior</translation>
+        </message>
+        <message>
+            <source>Mês seguinte</source>
+            <translation>Mes siguiente</translation>
+        </message>
+        <message>
+            <source>Ano seguinte</source>
+            <translation>Año siguiente</translation>
+        </message>
+    </context>
 </TS>

@@ -243,4 +243,127 @@
             <translation>sur</translation>
         </message>
     </context>
+    <context>
+        <name>reports::TfRelatorios</name>
+        <message>
+            <source>Atenção</source>
+            <translation>Attention</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Não é possível mostrar o relatório:</source>
+            <translation>Impossible d'afficher le rapport :</translation>
+        </message>
+        <message>
+            <source>a 2ª data --</source>
+            <translation>la 2e date --</translation>
+        </message>
+        <message>
+            <source>é anterior à 1ª --</source>
+            <translation>est antérieure à la 1re --</translation>
+        </message>
+        <message>
+            <source>Esta data não está correcta.</source>
+            <translation>Cette date n'est pas correcte.</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta ordenados por Data</source>
+            <translation>Mouvements du compte triés par date</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta orrdenados por Descrição</source>
+            <translation>Mouvements du compte triés par description</translation>
+        </message>
+        <message>
+            <source>Escolha o relatório por DATA ou por DESCRIÇÃO.</source>
+            <translation>Choisissez le rapport par DATE ou par DESCRIPTION.</translation>
+        </message>
+        <message>
+            <source>Seleccione a categoria e a rubrica.</source>
+            <translation>Sélectionnez la catégorie et la rubrique.</translation>
+        </message>
+        <message>
+            <source>Defina se pretende por ordem crescente ou decrescente.</source>
+            <translation>Indiquez si vous le voulez par ordre croissant ou décroissant.</translation>
+        </message>
+        <message>
+            <source>Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem ascendente ou descendente.</source>
+            <translation>Rapports entre 2 dates par type de mouvement, par catégorie et rubrique, et par ordre croissant ou décroissant.</translation>
+        </message>
+        <message>
+            <source>Datas:</source>
+            <translation>Dates :</translation>
+        </message>
+        <message>
+            <source>Desde a data:</source>
+            <translation>Depuis le :</translation>
+        </message>
+        <message>
+            <source>Até à data:</source>
+            <translation>Jusqu'au :</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>imprimir entre datas|</source>
+            <translation>imprimer entre deux dates|</translation>
+        </message>
+        <message>
+            <source>Tipo:</source>
+            <translation>Type :</translation>
+        </message>
+        <message>
+            <source>relatório por DATA</source>
+            <translation>rapport par DATE</translation>
+        </message>
+        <message>
+            <source>relatório por DESCRIÇÃO</source>
+            <translation>rapport par DESCRIPTION</translation>
+        </message>
+        <message>
+            <source>Categorias:</source>
+            <translation>Catégories :</translation>
+        </message>
+        <message>
+            <source>Categoria:</source>
+            <translation>Catégorie :</translation>
+        </message>
+        <message>
+            <source>Rubrica:</source>
+            <translation>Rubrique :</translation>
+        </message>
+        <message>
+            <source>Ordem:</source>
+            <translation>Ordre :</translation>
+        </message>
+        <message>
+            <source>Ascendente</source>
+            <translation>Croissant</translation>
+        </message>
+        <message>
+            <source>Descendente</source>
+            <translation>Décroissant</translation>
+        </message>
+        <message>
+            <source>Ano anterior</source>
+            <translation>Année précédente</translation>
+        </message>
+        <message>
+            <source>Mês anterior</source>
+            <translation>Mois précédent</translation>
+        </message>
+        <message>
+            <source>Mês seguinte</source>
+            <translation>Mois suivant</translation>
+        </message>
+        <message>
+            <source>Ano seguinte</source>
+            <translation>Année suivante</translation>
+        </message>
+    </context>
 </TS>

@@ -243,4 +243,127 @@
             <translation>di</translation>
         </message>
     </context>
+    <context>
+        <name>reports::TfRelatorios</name>
+        <message>
+            <source>Atenção</source>
+            <translation>Attenzione</translation>
+        </message>
+        <message>
+            <source>Informação</source>
+            <translation>Informazione</translation>
+        </message>
+        <message>
+            <source>Não é possível mostrar o relatório:</source>
+            <translation>Impossibile mostrare il rapporto:</translation>
+        </message>
+        <message>
+            <source>a 2ª data --</source>
+            <translation>la 2ª data --</translation>
+        </message>
+        <message>
+            <source>é anterior à 1ª --</source>
+            <translation>è anteriore alla 1ª --</translation>
+        </message>
+        <message>
+            <source>Esta data não está correcta.</source>
+            <translation>Questa data non è corretta.</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta ordenados por Data</source>
+            <translation>Movimenti del conto ordinati per data</translation>
+        </message>
+        <message>
+            <source>Movimentos da conta orrdenados por Descrição</source>
+            <translation>Movimenti del conto ordinati per descrizione</translation>
+        </message>
+        <message>
+            <source>Escolha o relatório por DATA ou por DESCRIÇÃO.</source>
+            <translation>Scegliere il rapporto per DATA o per DESCRIZIONE.</translation>
+        </message>
+        <message>
+            <source>Seleccione a categoria e a rubrica.</source>
+            <translation>Selezionare la categoria e la voce.</translation>
+        </message>
+        <message>
+            <source>Defina se pretende por ordem crescente ou decrescente.</source>
+            <translation>Indicare se si desidera l'ordine crescente o decrescente.</translation>
+        </message>
+        <message>
+            <source>Relatórios entre 2 datas pelo tipo de movimento, por categoria e rubrica, e por ordem ascendente ou descendente.</source>
+            <translation>Rapporti tra 2 date per tipo di movimento, per categoria e voce, in ordine crescente o decrescente.</translation>
+        </message>
+        <message>
+            <source>Datas:</source>
+            <translation>Date:</translation>
+        </message>
+        <message>
+            <source>Desde a data:</source>
+            <translation>Dalla data:</translation>
+        </message>
+        <message>
+            <source>Até à data:</source>
+            <translation>Alla data:</translation>
+        </message>
+        <message>
+            <source>Imprimir</source>
+            <translation>Stampa</translation>
+        </message>
+        <message>
+            <source>imprimir entre datas|</source>
+            <translation>stampa tra due date|</translation>
+        </message>
+        <message>
+            <source>Tipo:</source>
+            <translation>Tipo:</translation>
+        </message>
+        <message>
+            <source>relatório por DATA</source>
+            <translation>rapporto per DATA</translation>
+        </message>
+        <message>
+            <source>relatório por DESCRIÇÃO</source>
+            <translation>rapporto per DESCRIZIONE</translation>
+        </message>
+        <message>
+            <source>Categorias:</source>
+            <translation>Categorie:</translation>
+        </message>
+        <message>
+            <source>Categoria:</source>
+            <translation>Categoria:</translation>
+        </message>
+        <message>
+            <source>Rubrica:</source>
+            <translation>Voce:</translation>
+        </message>
+        <message>
+            <source>Ordem:</source>
+            <translation>Ordine:</translation>
+        </message>
+        <message>
+            <source>Ascendente</source>
+            <translation>Crescente</translation>
+        </message>
+        <message>
+            <source>Descendente</source>
+            <translation>Decrescente</translation>
+        </message>
+        <message>
+            <source>Ano anterior</source>
+            <translation>Anno precedente</translation>
+        </message>
+        <message>
+            <source>Mês anterior</source>
+            <translation>Mese precedente</translation>
+        </message>
+        <message>
+            <source>Mês seguinte</source>
+            <translation>Mese successivo</translation>
+        </message>
+        <message>
+            <source>Ano seguinte</source>
+            <translation>Anno successivo</translation>
+        </message>
+    </context>
 </TS>

@@ -158,8 +158,9 @@ TEST(ClosingTheProgram, ExitItemAsksOnlyForAPendingEditAndEndsTheRun)
         EXPECT_FALSE(hung) << "the run went on after the window closed";
         EXPECT_EQ(answerer.questions, c.questions);
         EXPECT_TRUE(answerer.noWasDefault);
-        if (c.typeIntoEditor)
+        if (c.typeIntoEditor) {
             EXPECT_TRUE(typedText.endsWith(QStringLiteral(" (por guardar)"))) << typedText.toStdString();
+        }
         const QStringList refusals(std::max<qsizetype>(0, c.questions.size() - 1),
                                    QStringLiteral("visible:") + typedText);
         EXPECT_EQ(stateAfterRefusal, refusals) << "No keeps the window and the edit";

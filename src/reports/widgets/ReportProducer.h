@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportRequest.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -16,15 +18,6 @@ class ReportDocument;
 namespace reports {
 
 class TfRegistos;
-
-// What a page asks to print: the statement of the report's query (always beginning
-// "select * from conta"), its parameters, and for the report selection its own title.
-struct ReportRequest
-{
-    QStringList statement;
-    QVariantMap parameters;
-    std::optional<QString> title;
-};
 
 // The way every page prints movements: a new movements report, its query replaced and opened,
 // every page laid out once for the page count (with progress; Esc stops it), then the preview,

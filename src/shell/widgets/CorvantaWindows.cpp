@@ -1,7 +1,10 @@
 #include "shell/widgets/CorvantaWindows.h"
 
+#include "info/widgets/TfAbout.h"
+#include "info/widgets/TfIntroducao.h"
 #include "ledger/widgets/TfMovements.h"
 #include "reports/widgets/ReportProducer.h"
+#include "reports/widgets/TfRelatorios.h"
 #include "store/TDtMod.h"
 #include "ui/widgets/TfMainMenu.h"
 
@@ -34,7 +37,10 @@ bool CorvantaWindows::updateAtStart()
 
 void CorvantaWindows::createPages()
 {
-    // Pages that are not built yet stay empty in the page area.
+    // In the order of the start-up; pages that are not built yet stay empty in the page area.
+    addPage(ui::Page::Introducao, new info::TfIntroducao(*m_dataModule));
+    addPage(ui::Page::About, new info::TfAbout(*m_dataModule));
+    addPage(ui::Page::Relatorios, new reports::TfRelatorios(*m_dataModule));
     auto* movements = new ledger::TfMovements(*m_dataModule);
     // The page prints through the reports, which it may not know: the shell hands it the way.
     movements->setPrintService([this](const QStringList& statement, const QVariantMap& parameters) {
@@ -42,6 +48,12 @@ void CorvantaWindows::createPages()
     });
     m_mainMenu->setPage(ui::TfMainMenu::Page::Movements, movements);
     m_pages.emplace_back(movements);
+}
+
+void CorvantaWindows::addPage(ui::Page page, QWidget* widget)
+{
+    m_mainMenu->setPage(page, widget);
+    m_pages.emplace_back(widget);
 }
 
 QWidget* CorvantaWindows::mainWindow() const

@@ -2,6 +2,7 @@
 
 #include "shell/widgets/ProgramWindows.h"
 #include "shell/widgets/WidgetSettingsTarget.h"
+#include "ui/Navigation.h"
 
 #include <QPointer>
 #include <memory>
@@ -37,6 +38,8 @@ public:
     ui::TfMainMenu* mainMenu() const { return m_mainMenu.get(); }
 
 private:
+    void addPage(ui::Page page, QWidget* widget);
+
     std::unique_ptr<TDtMod> m_dataModule;
     std::unique_ptr<ui::TfMainMenu> m_mainMenu;
     std::unique_ptr<WidgetSettingsTarget> m_settings;
