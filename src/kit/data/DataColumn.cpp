@@ -3,7 +3,9 @@
 #include "kit/money/Currency.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <bit>
+#include <sqlite3.h>
 
 namespace kit {
 
@@ -32,6 +34,37 @@ DataColumn::DataColumn(QString name, Kind kind, int size)
 {
 }
 
+DataColumn::Kind DataColumn::kindOfDeclared(const QString& declared, int& size)
+{
+    static const QRegularExpression sized(QStringLiteral(R"(^\s*(\w+)\s*\(\s*(\d+)\s*\)\s*$)"));
+    size = 0;
+    QString base = declared.trimmed().toUpper();
+    if (const auto m = sized.match(base); m.hasMatch()) {
+        base = m.captured(1);
+        size = m.captured(2).toInt();
+    }
+    if (base == u"CURRENCY" || base == u"MONEY")
+        return Kind::Currency;
+    if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP")
+        return Kind::Date;
+    if (base == u"BOOLEAN" || base == u"BIT" || base == u"YESNO" || base == u"BOOL")
+        return Kind::Boolean;
+    if (base == u"REAL" || base == u"DOUBLE" || base == u"FLOAT" || base == u"SINGLE" || base == u"NUMERIC")
+        return Kind::Float;
+    if (base.contains(u"INT") || base == u"COUNTER" || base == u"LONG" || base == u"BYTE")
+        return Kind::Integer;
+    if (base.isEmpty())
+        return Kind::Text; // refined from the first value by the caller
+    return Kind::Text;     // TEXT, VARCHAR, CHAR, MEMO and anything unknown
+}
+
+DataColumn DataColumn::declared(const char* name, const char* declaredType)
+{
+    int size = 0;
+    const Kind kind = kindOfDeclared(QString::fromUtf8(declaredType ? declaredType : ""), size);
+    return DataColumn(QString::fromUtf8(name), kind, size);
+}
+
 void DataColumn::reserve(std::size_t rows)
 {
     m_nulls.reserve(rows);
@@ -56,33 +89,66 @@ void DataColumn::appendNull()
 
 void DataColumn::appendInt(std::int64_t value)
 {
-    if (m_kind == Kind::Text) {
-        const QByteArray text = QByteArray::number(static_cast<qlonglong>(value));
-        appendText(text.constData(), static_cast<int>(text.size()));
-        return;
-    }
-    if (m_kind == Kind::Float) {
-        appendDouble(static_cast<double>(value));
-        return;
-    }
-    m_nulls.push_back(0);
-    m_ints.push_back(value);
+    appendNull();
+    setInt(static_cast<std::size_t>(rowCount() - 1), value);
 }
 
 void DataColumn::appendDouble(double value)
 {
-    if (m_kind != Kind::Float) {
-        appendInt(static_cast<std::int64_t>(value));
-        return;
-    }
-    m_nulls.push_back(0);
-    m_ints.push_back(std::bit_cast<std::int64_t>(value));
+    appendNull();
+    setDouble(static_cast<std::size_t>(rowCount() - 1), value);
 }
 
 void DataColumn::appendText(const char* utf8, int bytes)
 {
+    appendNull();
+    setText(static_cast<std::size_t>(rowCount() - 1), utf8, bytes);
+}
+
+void DataColumn::appendIsoDate(const char* text, int bytes)
+{
+    appendNull();
+    setIsoDate(static_cast<std::size_t>(rowCount() - 1), text, bytes);
+}
+
+void DataColumn::setNull(std::size_t row)
+{
+    m_nulls[row] = 1;
+    if (m_kind == Kind::Text)
+        m_lengths[row] = 0;
+    else
+        m_ints[row] = 0;
+}
+
+void DataColumn::setInt(std::size_t row, std::int64_t value)
+{
+    if (m_kind == Kind::Text) {
+        const QByteArray text = QByteArray::number(static_cast<qlonglong>(value));
+        setText(row, text.constData(), static_cast<int>(text.size()));
+        return;
+    }
+    if (m_kind == Kind::Float) {
+        setDouble(row, static_cast<double>(value));
+        return;
+    }
+    m_nulls[row] = 0;
+    m_ints[row] = value;
+}
+
+void DataColumn::setDouble(std::size_t row, double value)
+{
+    if (m_kind != Kind::Float) {
+        setInt(row, static_cast<std::int64_t>(value));
+        return;
+    }
+    m_nulls[row] = 0;
+    m_ints[row] = std::bit_cast<std::int64_t>(value);
+}
+
+void DataColumn::setText(std::size_t row, const char* utf8, int bytes)
+{
     if (m_kind == Kind::Date) {
-        appendIsoDate(utf8, bytes);
+        setIsoDate(row, utf8, bytes);
         return;
     }
     if (m_kind != Kind::Text) {
@@ -91,25 +157,20 @@ void DataColumn::appendText(const char* utf8, int bytes)
         const QByteArray text(utf8, bytes);
         if (m_kind == Kind::Float) {
             const double d = text.toDouble(&ok);
-            ok ? appendDouble(d) : appendNull();
+            ok ? setDouble(row, d) : setNull(row);
         } else {
             const qlonglong n = text.toLongLong(&ok);
-            ok ? appendInt(n) : appendNull();
+            ok ? setInt(row, n) : setNull(row);
         }
         return;
     }
-    m_nulls.push_back(0);
-    pushText(utf8, bytes);
-}
-
-void DataColumn::pushText(const char* utf8, int bytes)
-{
-    m_offsets.push_back(m_arena.size());
-    m_lengths.push_back(static_cast<std::uint32_t>(bytes));
+    m_nulls[row] = 0;
+    m_offsets[row] = m_arena.size();
+    m_lengths[row] = static_cast<std::uint32_t>(bytes);
     m_arena.append(utf8, static_cast<std::size_t>(bytes));
 }
 
-void DataColumn::appendIsoDate(const char* text, int bytes)
+void DataColumn::setIsoDate(std::size_t row, const char* text, int bytes)
 {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const bool dateOk = bytes >= 10 && text[4] == '-' && text[7] == '-' && readDigits(text, 4, y) &&
@@ -119,14 +180,51 @@ void DataColumn::appendIsoDate(const char* text, int bytes)
                          readDigits(text + 17, 2, s);
     const QDate date(y, mo, d);
     if (!dateOk || !date.isValid() || (bytes != 10 && !hasTime) || (hasTime && !QTime::isValid(h, mi, s))) {
-        appendNull();
+        setNull(row);
         return;
     }
-    if (hasTime)
-        m_ints.push_back(encodeDateTime(QDateTime(date, QTime(h, mi, s))));
-    else
-        m_ints.push_back(encodeDate(date));
-    m_nulls.push_back(0);
+    m_nulls[row] = 0;
+    m_ints[row] = hasTime ? encodeDateTime(QDateTime(date, QTime(h, mi, s))) : encodeDate(date);
+}
+
+void DataColumn::appendResult(sqlite3_stmt* stmt, int index)
+{
+    appendNull();
+    setResult(rowCount() - 1, stmt, index);
+}
+
+void DataColumn::setResult(int row, sqlite3_stmt* stmt, int index)
+{
+    const auto r = static_cast<std::size_t>(row);
+    switch (sqlite3_column_type(stmt, index)) {
+    case SQLITE_NULL:
+        setNull(r);
+        break;
+    case SQLITE_INTEGER:
+        setInt(r, sqlite3_column_int64(stmt, index));
+        break;
+    case SQLITE_FLOAT:
+        setDouble(r, sqlite3_column_double(stmt, index));
+        break;
+    default:
+        setText(r, reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
+                sqlite3_column_bytes(stmt, index));
+    }
+}
+
+void DataColumn::appendValue(const QVariant& value)
+{
+    appendNull();
+    set(rowCount() - 1, value);
+}
+
+void DataColumn::clear()
+{
+    m_nulls.clear();
+    m_ints.clear();
+    m_offsets.clear();
+    m_lengths.clear();
+    m_arena.clear();
 }
 
 double DataColumn::doubleAt(int row) const

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct sqlite3_stmt;
+
 namespace kit {
 
 // One column of a data set's snapshot, stored by type so a million rows cost a few bytes each:
@@ -17,6 +19,9 @@ public:
     enum class Kind { Integer, Currency, Date, Text, Boolean, Float };
 
     DataColumn(QString name, Kind kind, int size);
+    // A column of the kind its declared SQL type names (see DataSet); an undeclared type is Text.
+    static DataColumn declared(const char* name, const char* declaredType);
+    static Kind kindOfDeclared(const QString& declared, int& size);
 
     const QString& name() const { return m_name; }
     Kind kind() const { return m_kind; }
@@ -30,6 +35,13 @@ public:
     void appendText(const char* utf8, int bytes);
     // Dates from their stored ISO text; anything unreadable counts as null.
     void appendIsoDate(const char* text, int bytes);
+    // The value of result column `index` in the statement's current row.
+    void appendResult(sqlite3_stmt* stmt, int index);
+    void setResult(int row, sqlite3_stmt* stmt, int index);
+    // A value already converted to the column's kind (see set).
+    void appendValue(const QVariant& value);
+    // Drops every row; the name, kind and size stay.
+    void clear();
 
     bool isNull(int row) const { return m_nulls[static_cast<std::size_t>(row)]; }
     std::int64_t intAt(int row) const { return m_ints[static_cast<std::size_t>(row)]; }
@@ -54,7 +66,11 @@ public:
     static QVariant decodeDate(std::int64_t encoded);
 
 private:
-    void pushText(const char* utf8, int bytes);
+    void setNull(std::size_t row);
+    void setInt(std::size_t row, std::int64_t value);
+    void setDouble(std::size_t row, double value);
+    void setText(std::size_t row, const char* utf8, int bytes);
+    void setIsoDate(std::size_t row, const char* text, int bytes);
 
     QString m_name;
     Kind m_kind;

@@ -2,6 +2,7 @@
 
 #include "kit/data/Database.h"
 #include "kit/data/DatabaseError.h"
+#include "kit/data/KeyedRows.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -22,30 +23,6 @@ QString quoted(const QString& identifier)
     QString inner = identifier;
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-DataColumn::Kind kindOfDeclared(const QString& declared, int& size)
-{
-    static const QRegularExpression sized(QStringLiteral(R"(^\s*(\w+)\s*\(\s*(\d+)\s*\)\s*$)"));
-    size = 0;
-    QString base = declared.trimmed().toUpper();
-    if (const auto m = sized.match(base); m.hasMatch()) {
-        base = m.captured(1);
-        size = m.captured(2).toInt();
-    }
-    if (base == u"CURRENCY" || base == u"MONEY")
-        return DataColumn::Kind::Currency;
-    if (base == u"DATETIME" || base == u"DATE" || base == u"TIMESTAMP")
-        return DataColumn::Kind::Date;
-    if (base == u"BOOLEAN" || base == u"BIT" || base == u"YESNO" || base == u"BOOL")
-        return DataColumn::Kind::Boolean;
-    if (base == u"REAL" || base == u"DOUBLE" || base == u"FLOAT" || base == u"SINGLE" || base == u"NUMERIC")
-        return DataColumn::Kind::Float;
-    if (base.contains(u"INT") || base == u"COUNTER" || base == u"LONG" || base == u"BYTE")
-        return DataColumn::Kind::Integer;
-    if (base.isEmpty())
-        return DataColumn::Kind::Text; // refined from the first value by the caller
-    return DataColumn::Kind::Text;     // TEXT, VARCHAR, CHAR, MEMO and anything unknown
 }
 
 // Dates go in as ISO text and amounts as ten-thousandths, the forms the store keeps.
@@ -89,25 +66,6 @@ DataColumn::Kind kindOfValue(int sqliteType)
         return DataColumn::Kind::Float;
     default:
         return DataColumn::Kind::Text;
-    }
-}
-
-// Appends the value of result column `index` in the statement's current row.
-void appendResult(DataColumn& column, sqlite3_stmt* stmt, int index)
-{
-    switch (sqlite3_column_type(stmt, index)) {
-    case SQLITE_NULL:
-        column.appendNull();
-        break;
-    case SQLITE_INTEGER:
-        column.appendInt(sqlite3_column_int64(stmt, index));
-        break;
-    case SQLITE_FLOAT:
-        column.appendDouble(sqlite3_column_double(stmt, index));
-        break;
-    default:
-        column.appendText(reinterpret_cast<const char*>(sqlite3_column_text(stmt, index)),
-                          sqlite3_column_bytes(stmt, index));
     }
 }
 
@@ -254,7 +212,10 @@ void DataSet::setMasterLink(DataSet* master, const QString& masterField, const Q
     m_masterConnection = connect(master, &DataSet::currentChanged, this, &DataSet::onMasterCurrentChanged);
     connect(master, &DataSet::reloaded, this, &DataSet::onMasterCurrentChanged);
     connect(master, &DataSet::rowChanged, this, &DataSet::onMasterCurrentChanged);
-    if (isActive())
+    // A detail filters every row: one read by key is read whole again.
+    if (isActive() && m_keyed)
+        refresh();
+    else if (isActive())
         onMasterCurrentChanged();
 }
 
@@ -275,9 +236,9 @@ void DataSet::onMasterCurrentChanged()
         return;
     postPending();
     applyFilter();
-    m_current = m_order.empty() ? -1 : 0;
+    m_current = recordCount() == 0 ? -1 : 0;
     m_bof = true;
-    m_eof = m_order.empty();
+    m_eof = recordCount() == 0;
     emit reloaded();
     emit currentChanged(m_current);
     emit dataChanged();
@@ -296,6 +257,8 @@ bool DataSet::rowMatchesMaster(const DataColumn& column, int physical, const QVa
 
 void DataSet::applyFilter()
 {
+    if (m_keyed)
+        return;
     if (!m_master || m_detailField.isEmpty()) {
         m_order = m_base;
         return;
@@ -359,34 +322,97 @@ void DataSet::open()
     if (m_table.isEmpty() && m_sql.join(QString()).trimmed().isEmpty())
         fail(QStringLiteral("%1 has no statement to open.").arg(describe()));
     const QString text = selectStatement();
-    sqlite3_stmt* stmt = m_db->prepare(text);
-    try {
-        bindParameters(stmt, text);
-        defineColumns(stmt);
-        readRows(stmt);
-    } catch (...) {
+    if (!openKeyed(text)) {
+        sqlite3_stmt* stmt = m_db->prepare(text);
+        try {
+            bindParameters(stmt, text);
+            defineColumns(stmt);
+            readRows(stmt);
+        } catch (...) {
+            sqlite3_finalize(stmt);
+            m_columns.clear();
+            throw;
+        }
         sqlite3_finalize(stmt);
-        m_columns.clear();
-        throw;
     }
-    sqlite3_finalize(stmt);
     try {
         checkRequiredFields();
         resolveLookups();
         applyFilter();
     } catch (...) {
+        m_keyed.reset();
         m_columns.clear();
         m_base.clear();
         m_order.clear();
         throw;
     }
-    m_current = m_order.empty() ? -1 : 0;
+    // Whether there is a row at all, without counting a million of them.
+    const bool empty = m_keyed ? m_keyed->isEmpty() : recordCount() == 0;
+    m_current = empty ? -1 : 0;
     m_bof = true;
-    m_eof = m_order.empty();
+    m_eof = empty;
     setState(State::Browse);
     emit reloaded();
     emit currentChanged(m_current);
     emit dataChanged();
+}
+
+// A detail of a master filters every row, so it is read whole; so is any statement that is not
+// an ordered read of one table.
+bool DataSet::openKeyed(const QString& sqliteSql)
+{
+    const std::optional<KeyedRows::Shape> shape = m_master ? std::nullopt : KeyedRows::shapeOf(sqliteSql);
+    if (!shape)
+        return false;
+    auto keyed = std::make_unique<KeyedRows>(
+        *m_db, *shape,
+        [this](sqlite3_stmt* stmt, const QString& text, int own) { bindParameters(stmt, text, own); },
+        m_columns);
+    if (!keyed->open()) {
+        m_columns.clear();
+        return false;
+    }
+    keyed->setLoadedNotice([this] { announceRowsLoaded(); });
+    keyed->setCountNotice([this] { announceCountChanged(); });
+    m_base.clear();
+    m_order.clear();
+    m_keyed = std::move(keyed);
+    return true;
+}
+
+// Rows are read while a view draws or a page reads them: the views hear of it afterwards.
+void DataSet::announceRowsLoaded()
+{
+    if (m_loadNoticePending)
+        return;
+    m_loadNoticePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_loadNoticePending = false;
+            if (isActive())
+                emit rowsLoaded();
+        },
+        Qt::QueuedConnection);
+}
+
+// The store lost rows of this snapshot before they were read (deleted through another
+// connection or data set): views learn the new count from the event loop.
+void DataSet::announceCountChanged()
+{
+    if (m_current >= recordCount())
+        m_current = recordCount() - 1;
+    m_eof = m_eof || recordCount() == 0;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isActive())
+                return;
+            emit reloaded();
+            emit currentChanged(m_current);
+            emit dataChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void DataSet::defineColumns(sqlite3_stmt* stmt)
@@ -396,7 +422,7 @@ void DataSet::defineColumns(sqlite3_stmt* stmt)
     for (int i = 0; i < count; ++i) {
         const char* declared = sqlite3_column_decltype(stmt, i);
         int size = 0;
-        const auto kind = kindOfDeclared(QString::fromUtf8(declared ? declared : ""), size);
+        const auto kind = DataColumn::kindOfDeclared(QString::fromUtf8(declared ? declared : ""), size);
         m_columns.emplace_back(QString::fromUtf8(sqlite3_column_name(stmt, i)), kind, size);
     }
 }
@@ -421,7 +447,7 @@ void DataSet::readRows(sqlite3_stmt* stmt)
                 column = std::move(typed);
                 untyped[i] = false;
             }
-            appendResult(column, stmt, i);
+            column.appendResult(stmt, i);
         }
         m_base.push_back(row++);
     }
@@ -436,10 +462,12 @@ void DataSet::checkRequiredFields() const
             fail(QStringLiteral("%1 lacks the field %2.").arg(describe(), field));
 }
 
-void DataSet::bindParameters(sqlite3_stmt* stmt, const QString& sqlText) const
+void DataSet::bindParameters(sqlite3_stmt* stmt, const QString& sqlText, int ownIndex) const
 {
     const int count = sqlite3_bind_parameter_count(stmt);
     for (int i = 1; i <= count; ++i) {
+        if (i == ownIndex)
+            continue;
         const char* rawName = sqlite3_bind_parameter_name(stmt, i);
         const QString name = rawName ? QString::fromUtf8(rawName + 1) : QString();
         auto found = m_params.constFind(name);
@@ -510,6 +538,7 @@ void DataSet::close()
 {
     if (!isActive())
         return;
+    m_keyed.reset();
     m_columns.clear();
     m_base.clear();
     m_order.clear();
@@ -541,6 +570,8 @@ void DataSet::refresh()
 
 int DataSet::recordCount() const
 {
+    if (m_keyed)
+        return m_keyed->count();
     return static_cast<int>(m_order.size());
 }
 int DataSet::recNo() const
@@ -562,6 +593,12 @@ void DataSet::setCurrent(int row, bool bof, bool eof)
 {
     if (row != m_current)
         postPending();
+    // The current row is the row an edit or a delete goes to: its key is fixed now, whatever
+    // the store does before it is read.
+    if (m_keyed && row >= 0) {
+        m_keyed->knowKeysTo(row);
+        row = std::min(row, recordCount() - 1); // the store lost rows of the open meanwhile
+    }
     const bool moved = row != m_current;
     m_current = row;
     m_bof = bof;
@@ -574,11 +611,11 @@ void DataSet::setCurrent(int row, bool bof, bool eof)
 
 void DataSet::first()
 {
-    setCurrent(m_order.empty() ? -1 : 0, true, m_order.empty());
+    setCurrent(recordCount() == 0 ? -1 : 0, true, recordCount() == 0);
 }
 void DataSet::last()
 {
-    setCurrent(recordCount() - 1, m_order.empty(), true);
+    setCurrent(recordCount() - 1, recordCount() == 0, true);
 }
 
 void DataSet::next()
@@ -617,6 +654,8 @@ bool DataSet::locate(const QString& field, const QVariant& value)
     const DataColumn& column = m_columns[static_cast<std::size_t>(index)];
     if (value.isNull())
         return false;
+    if (m_keyed)
+        return locateKeyed(index, value);
     const QVariant wanted = convertForField(column, value);
     const QByteArray wantedText =
         column.kind() == DataColumn::Kind::Text ? wanted.toString().toUtf8() : QByteArray();
@@ -646,6 +685,20 @@ bool DataSet::locate(const QString& field, const QVariant& value)
         }
     }
     return false;
+}
+
+// The store finds the first match through its indexes; only its place among the rows is looked
+// for here. Values are compared as the store keeps them, as the rows read whole compare them.
+bool DataSet::locateKeyed(int index, const QVariant& value)
+{
+    const DataColumn& column = m_columns[static_cast<std::size_t>(index)];
+    const QVariant wanted = convertForField(column, value);
+    const int row =
+        m_keyed->firstMatch(column.name(), [&](sqlite3_stmt* stmt, int at) { bindValue(stmt, at, wanted); });
+    if (row < 0)
+        return false;
+    moveTo(row);
+    return true;
 }
 
 QStringList DataSet::fieldNames() const
@@ -709,9 +762,11 @@ bool DataSet::isLookupField(int index) const
     return index >= static_cast<int>(m_columns.size()) && index < fieldCount();
 }
 
-int DataSet::physicalRow(int row) const
+int DataSet::physicalRow(int row, int column) const
 {
-    return row >= 0 && row < recordCount() ? m_order[static_cast<std::size_t>(row)] : -1;
+    if (row < 0 || row >= recordCount())
+        return -1;
+    return m_keyed ? m_keyed->slotOf(row, column) : m_order[static_cast<std::size_t>(row)];
 }
 
 int DataSet::currentPhysical() const
@@ -721,8 +776,14 @@ int DataSet::currentPhysical() const
 
 QVariant DataSet::valueAt(int row, int index) const
 {
-    const int physical = physicalRow(row);
-    if (physical < 0 || index < 0 || index >= fieldCount())
+    if (index < 0 || index >= fieldCount())
+        return {};
+    // Read by key, a row is read one field at a time: a walk over two fields reads no others.
+    const int stored = index < static_cast<int>(m_columns.size())
+                           ? index
+                           : m_lookups[static_cast<std::size_t>(index) - m_columns.size()].keyColumn;
+    const int physical = physicalRow(row, stored);
+    if (physical < 0)
         return {};
     const bool pending = row == m_current && (m_state == State::Edit || m_state == State::Insert);
     if (index >= static_cast<int>(m_columns.size())) {
@@ -777,8 +838,12 @@ QVariantList DataSet::extremeValues(const QString& field) const
             names << name;
         return names;
     }
+    // The first rows are what a grid shows first: read them, so a column fits them at once.
+    if (m_keyed && recordCount() > 0)
+        m_keyed->slotOf(0);
     const bool pending = m_state == State::Edit || m_state == State::Insert;
-    QVariantList values = m_columns[static_cast<std::size_t>(index)].extremes(m_order);
+    QVariantList values =
+        m_keyed ? m_keyed->extremes(index) : m_columns[static_cast<std::size_t>(index)].extremes(m_order);
     if (pending && m_pendingChanged[static_cast<std::size_t>(index)])
         values << m_pending[static_cast<std::size_t>(index)];
     return values;
@@ -901,6 +966,8 @@ void DataSet::edit()
     requireWritable();
     if (recordCount() == 0)
         fail(QStringLiteral("%1 has no row to edit.").arg(describe()));
+    if (m_keyed)
+        m_keyed->slotOf(m_current);
     if (m_beforeEdit)
         m_beforeEdit(*this);
     m_pending.assign(m_columns.size(), QVariant());
@@ -914,17 +981,23 @@ void DataSet::insert()
     requireActive("insert");
     postPending();
     requireWritable();
+    const int row = std::max(m_current, 0);
+    if (m_keyed)
+        m_keyed->knowKeysTo(row);
     for (auto& column : m_columns)
         column.appendNull();
     const int physical = m_columns.empty() ? 0 : m_columns.front().rowCount() - 1;
-    const int row = std::max(m_current, 0);
-    const int baseAt = row < recordCount()
-                           ? static_cast<int>(std::find(m_base.begin(), m_base.end(),
-                                                        m_order[static_cast<std::size_t>(row)]) -
-                                              m_base.begin())
-                           : static_cast<int>(m_base.size());
-    m_base.insert(m_base.begin() + baseAt, physical);
-    m_order.insert(m_order.begin() + row, physical);
+    if (m_keyed) {
+        m_keyed->insertRow(row, physical);
+    } else {
+        const int baseAt = row < recordCount()
+                               ? static_cast<int>(std::find(m_base.begin(), m_base.end(),
+                                                            m_order[static_cast<std::size_t>(row)]) -
+                                                  m_base.begin())
+                               : static_cast<int>(m_base.size());
+        m_base.insert(m_base.begin() + baseAt, physical);
+        m_order.insert(m_order.begin() + row, physical);
+    }
     m_pending.assign(m_columns.size(), QVariant());
     m_pendingChanged.assign(m_columns.size(), false);
     m_current = row;
@@ -1022,9 +1095,12 @@ void DataSet::writeInsert()
     sqlite3_reset(stmt);
     if (rc != SQLITE_DONE)
         fail(QStringLiteral("%1: cannot save the new row: %2").arg(describe(), m_db->lastError()));
+    const qint64 rowId = sqlite3_last_insert_rowid(m_db->handle());
     const int physical = currentPhysical();
     storePending(physical);
-    readBackRow(sqlite3_last_insert_rowid(m_db->handle()), physical);
+    readBackRow(rowId, physical);
+    if (m_keyed)
+        m_keyed->setKey(m_current, rowId);
 }
 
 // The store gives the key and the column defaults; the snapshot takes them from the new row.
@@ -1044,7 +1120,7 @@ void DataSet::readBackRow(qint64 rowId, int physical)
             continue;
         DataColumn& column = m_columns[static_cast<std::size_t>(index)];
         DataColumn cell(column.name(), column.kind(), column.size());
-        appendResult(cell, stmt, c);
+        cell.appendResult(stmt, c);
         column.set(physical, cell.variantAt(0));
     }
     sqlite3_reset(stmt);
@@ -1097,12 +1173,16 @@ void DataSet::remove()
 void DataSet::dropCurrentRow()
 {
     const int row = m_current;
-    const int physical = currentPhysical();
-    m_order.erase(m_order.begin() + row);
-    m_base.erase(std::find(m_base.begin(), m_base.end(), physical));
+    if (m_keyed) {
+        m_keyed->removeRow(row);
+    } else {
+        const int physical = currentPhysical();
+        m_order.erase(m_order.begin() + row);
+        m_base.erase(std::find(m_base.begin(), m_base.end(), physical));
+    }
     m_current = std::min(row, recordCount() - 1);
     m_bof = m_current <= 0;
-    m_eof = m_order.empty();
+    m_eof = recordCount() == 0;
     emit rowRemoved(row);
     emit currentChanged(m_current);
     emit dataChanged();

@@ -19,10 +19,15 @@ struct sqlite3_stmt;
 namespace kit {
 
 class Database;
+class KeyedRows;
 
-// What every page expects of a query or table object: a static snapshot of rows read at open,
-// kept column by column (a million movements fit in little memory), edited row by row with
-// each post written to the store at once.
+// What every page expects of a query or table object: a static snapshot of rows, edited row by
+// row with each post written to the store at once.
+//
+// An ordered statement over one table ("select * from conta ... order by ...", or a table with
+// a sort) is not read when it opens: it counts its rows, and the rows are read by key when
+// something needs them (a screen of the grid, "last", a locate, a walk), a block at a time, into
+// a bounded cache (see KeyedRows). Any other statement is read whole at open, column by column.
 //
 // Field types come from the declared column types:
 //   INTEGER, INT, SMALLINT, BIGINT, COUNTER, LONG, BYTE  -> Integer
@@ -120,6 +125,9 @@ signals:
     void rowInserted(int row);
     void rowRemoved(int row);
     void dataChanged();
+    // Rows were read from the store since the open or the last such signal: texts shown may
+    // have grown wider (see extremeValues). Sent from the event loop, never during a read.
+    void rowsLoaded();
 
 private:
     struct Lookup
@@ -141,7 +149,11 @@ private:
     void readRows(sqlite3_stmt* stmt);
     void defineColumns(sqlite3_stmt* stmt);
     void checkRequiredFields() const;
-    void bindParameters(sqlite3_stmt* stmt, const QString& sqlText) const;
+    void bindParameters(sqlite3_stmt* stmt, const QString& sqlText, int ownIndex = 0) const;
+    bool openKeyed(const QString& sqliteSql);
+    void announceRowsLoaded();
+    void announceCountChanged();
+    bool locateKeyed(int index, const QVariant& value);
     void resolveLookups();
     void loadLookup(Lookup& lookup) const;
     QVariant lookupValue(const Lookup& lookup, int physicalRow) const;
@@ -149,7 +161,8 @@ private:
     void onMasterCurrentChanged();
     bool rowMatchesMaster(const DataColumn& column, int physicalRow, const QVariant& wanted,
                           const QByteArray& wantedText) const;
-    int physicalRow(int row) const;
+    // Where the row's values lie; read by key, the row is read first (only `column`, if given).
+    int physicalRow(int row, int column = -1) const;
     int currentPhysical() const;
     void setCurrent(int row, bool bof, bool eof);
     int requireFieldIndex(const QString& field) const; // throws when there is no such field
@@ -182,10 +195,14 @@ private:
     QMetaObject::Connection m_masterConnection;
 
     State m_state = State::Inactive;
-    std::vector<DataColumn> m_columns;
+    std::vector<DataColumn> m_columns;  // every row, or the cache of the rows read by key
+    std::unique_ptr<KeyedRows> m_keyed; // set while the rows are read by key
+    bool m_loadNoticePending = false;
     std::vector<Lookup> m_lookups;
-    std::vector<int> m_base;  // rows of the snapshot in display order (physical indexes)
-    std::vector<int> m_order; // the rows shown: m_base, or those matching the master
+    // Rows read whole: the snapshot's rows in display order (physical indexes), and the rows
+    // shown (m_base, or those matching the master).
+    std::vector<int> m_base;
+    std::vector<int> m_order;
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -33,9 +33,11 @@ void DataSetGrid::setDataSet(DataSet* dataSet)
     if (DataSet* old = this->dataSet())
         disconnect(old, nullptr, this, nullptr);
     delete m_model;
+    m_fittedFields.clear();
     m_model = new DataSetModel(dataSet, this);
     setModel(m_model);
     connect(dataSet, &DataSet::currentChanged, this, &DataSetGrid::followDataSet);
+    connect(dataSet, &DataSet::rowsLoaded, this, &DataSetGrid::widenFittedColumns);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DataSetGrid::rebind);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DataSetGrid::followSelection);
     rebind();
@@ -85,11 +87,38 @@ void DataSetGrid::fitColumn(const QString& field)
     const int column = set ? set->fieldIndex(field) : -1;
     if (column < 0 || column >= horizontalHeader()->count())
         return;
+    if (!m_fittedFields.contains(field))
+        m_fittedFields << field;
+    setColumnWidth(column, fittedWidth(field));
+}
+
+int DataSetGrid::fittedWidth(const QString& field) const
+{
+    const DataSet* set = dataSet();
+    const int column = set->fieldIndex(field);
     int width = horizontalHeader()->sectionSizeHint(column);
     const DataSet::FieldType type = set->fieldTypeAt(column);
     for (const QVariant& value : set->extremeValues(field))
         width = std::max(width, cellWidth(DisplayFormat::text(value, type)));
-    setColumnWidth(column, width);
+    return width;
+}
+
+// Rows read as the user scrolls may hold wider texts than the first ones; a column never
+// narrows under the user's eyes.
+void DataSetGrid::widenFittedColumns()
+{
+    const DataSet* set = dataSet();
+    if (!set || !set->isActive())
+        return;
+    for (const QString& field : m_fittedFields) {
+        const int column = set->fieldIndex(field);
+        if (column < 0 || column >= horizontalHeader()->count() ||
+            horizontalHeader()->sectionResizeMode(column) != QHeaderView::Interactive)
+            continue;
+        const int width = fittedWidth(field);
+        if (width > columnWidth(column))
+            setColumnWidth(column, width);
+    }
 }
 
 int DataSetGrid::cellWidth(const QString& text) const

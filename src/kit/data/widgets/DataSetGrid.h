@@ -20,7 +20,7 @@ public:
     void setFieldHidden(const QString& field, bool hidden);
 
     // Sets a column as wide as its title and the widest text among the field's extreme values
-    // (DataSet::extremeValues), so nothing in it is cut.
+    // (DataSet::extremeValues), so nothing in it is cut; it widens when rows read later need it.
     void fitColumn(const QString& field);
     // The width a cell needs to show `text` whole, as the grid draws it.
     int cellWidth(const QString& text) const;
@@ -34,9 +34,12 @@ private:
     int shownColumn() const;
     void followSelection(const QModelIndex& current);
     void rebind();
+    int fittedWidth(const QString& field) const;
+    void widenFittedColumns();
 
     DataSetModel* m_model = nullptr;
     QStringList m_hiddenFields;
+    QStringList m_fittedFields;
     bool m_syncing = false;
 };
 
