@@ -11,6 +11,7 @@
 #include "stats/StatsCharts.h"
 #include "stats/StatsQuery.h"
 #include "stats/StatsTexts.h"
+#include "stats/widgets/PageNote.h"
 #include "stats/widgets/ResultRows.h"
 #include "stats/widgets/WalkIndicator.h"
 #include "stats/widgets/YearChoice.h"
@@ -61,11 +62,7 @@ TfEstatisticaDetalhada::TfEstatisticaDetalhada(TDtMod& module, QWidget* parent)
 
 void TfEstatisticaDetalhada::buildChoices(QVBoxLayout* layout)
 {
-    m_note = new QLabel(this);
-    m_note->setObjectName(QStringLiteral("JvlblNote"));
-    m_note->setAlignment(Qt::AlignCenter);
-    m_note->setWordWrap(true);
-    m_note->setStyleSheet(QStringLiteral("color: #800000;"));
+    m_note = makePageNote(this);
     layout->addWidget(m_note);
 
     m_choices = new QGroupBox(this);

@@ -13,6 +13,7 @@
 #include "stats/StatsTexts.h"
 #include "stats/YearTotals.h"
 #include "stats/widgets/DateBox.h"
+#include "stats/widgets/PageNote.h"
 #include "stats/widgets/ResultRows.h"
 #include "stats/widgets/StatsIcons.h"
 #include "stats/widgets/WalkIndicator.h"
@@ -84,11 +85,7 @@ TfEstatisticaGeral::TfEstatisticaGeral(TDtMod& module, QWidget* parent)
 
 void TfEstatisticaGeral::buildTop(QVBoxLayout* layout)
 {
-    m_note = new QLabel(this);
-    m_note->setObjectName(QStringLiteral("JvlblNote"));
-    m_note->setAlignment(Qt::AlignCenter);
-    m_note->setWordWrap(true);
-    setColour(m_note, QColor(0x80, 0x00, 0x00));
+    m_note = makePageNote(this);
     layout->addWidget(m_note);
 
     auto* row = new QHBoxLayout;

@@ -10,6 +10,7 @@
 #include "stats/StatsQuery.h"
 #include "stats/StatsTexts.h"
 #include "stats/widgets/DateBox.h"
+#include "stats/widgets/PageNote.h"
 #include "stats/widgets/StatsIcons.h"
 #include "store/TDtMod.h"
 
@@ -65,11 +66,7 @@ TfGraficos::TfGraficos(TDtMod& module, QWidget* parent)
 
 void TfGraficos::buildControls(QVBoxLayout* layout)
 {
-    m_note = new QLabel(this);
-    m_note->setObjectName(QStringLiteral("JvlblNote"));
-    m_note->setAlignment(Qt::AlignCenter);
-    m_note->setWordWrap(true);
-    m_note->setStyleSheet(QStringLiteral("color: #800000;"));
+    m_note = makePageNote(this);
     layout->addWidget(m_note);
 
     auto* panel = new QGroupBox(this);
