@@ -158,6 +158,35 @@ TEST(BarChartLayout, FewBarsAndAFixedAxis)
     EXPECT_NE(image.pixelColor(x, int(layout.plotRect.top() + 2)), QColor(Qt::white));
 }
 
+// The legend's text colour: the chart's text colour even under a coloured title, each bar's own,
+// or one given colour.
+TEST(BarChartLayout, LegendTextColours)
+{
+    using Mode = BarChartSettings::LegendColours;
+    const BarChartData data(bars(3, [](int i) { return std::int64_t(10000 * (i + 1)); }));
+    const struct
+    {
+        Mode mode;
+        bool eachBar;
+        QColor expected;
+    } cases[] = {
+        {Mode::Text, false, BarChartSettings::TextColour},
+        {Mode::EachBar, true, {}},
+        {Mode::Fixed, false, QColor(0xff, 0x00, 0x80)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        BarChartSettings settings;
+        settings.titleColour = QColor(0x00, 0x80, 0x40);
+        settings.legendColours = c.mode;
+        settings.legendColour = QColor(0xff, 0x00, 0x80);
+        const BarChartLayout layout(settings, data, QRectF(0, 0, 600, 300), pixelFont());
+        ASSERT_EQ(layout.legend.size(), 3u);
+        for (const auto& entry : layout.legend)
+            EXPECT_EQ(entry.textColour, c.eachBar ? entry.colour : c.expected);
+    }
+}
+
 TEST(BarChartLayout, EmptyChartHasAxesAndNoLegend)
 {
     BarChartSettings settings;

@@ -178,7 +178,7 @@ void BarChartLayout::placeLegend(const BarChartSettings& settings, const BarChar
     for (int i = 0; i < shown; ++i) {
         const double y = legendRect.top() + padding + i * row;
         const QColor colour = ChartPalette::colour(order[static_cast<std::size_t>(i)]);
-        QColor text = settings.titleColour;
+        QColor text = BarChartSettings::TextColour;
         if (settings.legendColours == BarChartSettings::LegendColours::EachBar)
             text = colour;
         else if (settings.legendColours == BarChartSettings::LegendColours::Fixed)

@@ -10,10 +10,13 @@ namespace kit {
 // What a page sets on one of its bar charts. Every bar takes its own colour of the palette.
 struct BarChartSettings
 {
+    // Text: the chart's own text colour, whatever the title's; EachBar: each entry in its bar's
+    // colour; Fixed: legendColour.
     enum class LegendColours { Text, EachBar, Fixed };
+    static inline const QColor TextColour = QColor(0x1f, 0x23, 0x28);
 
     QString title;
-    QColor titleColour = QColor(0x1f, 0x23, 0x28);
+    QColor titleColour = TextColour;
     QString verticalTitle;
     QString horizontalTitle;
     QColor axisTitleColour = QColor(0x80, 0x00, 0x00);
