@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 using kit::Currency;
@@ -188,6 +189,70 @@ TEST_F(DataSetLateRowsTest, LocatesARowFarDown)
     EXPECT_GT(set->recNo(), Rows - 100);
 }
 
+// A locate goes to the first row shown that holds the value, as a read of every row does: rows
+// keep their places and their set from the open, whatever the store's order or condition says now.
+TEST_F(DataSetLateRowsTest, LocateFindsTheFirstRowShown)
+{
+    const QString found = QStringLiteral("movimento 12%");
+    struct Case
+    {
+        const char* name;
+        QString tail;
+        // Changes the data set or the store after the open; gives the field and value to locate.
+        std::function<std::pair<QString, QVariant>(DataSet&)> change;
+    } cases[] = {
+        {"a matching row moved in the store by an edit here", Display,
+         [](DataSet& set) {
+             const QVariant category = set.value(QStringLiteral("iCategoria"));
+             set.edit();
+             set.setValue(QStringLiteral("data"), QDate(1990, 1, 1));
+             set.post();
+             return std::pair{QStringLiteral("iCategoria"), category};
+         }},
+        {"a matching row the store gained elsewhere sorts first", Display,
+         [this](DataSet&) {
+             m_db.exec(QStringLiteral("insert into conta (data, iCategoria) values ('2099-01-01', 2)"));
+             return std::pair{QStringLiteral("iCategoria"), QVariant(qlonglong(2))};
+         }},
+        {"a row saved here outside the search's condition",
+         QStringLiteral("where descricao like :texto order by data DESC, ID DESC"),
+         [](DataSet& set) {
+             set.moveTo(300);
+             set.insert();
+             set.setValue(QStringLiteral("descricao"), QStringLiteral("outro"));
+             set.post();
+             return std::pair{QStringLiteral("ID"), set.value(QStringLiteral("ID"))};
+         }},
+        {"a row edited here out of the search's condition",
+         QStringLiteral("where descricao like :texto order by data DESC, ID DESC"),
+         [](DataSet& set) {
+             set.moveTo(5);
+             set.edit();
+             set.setValue(QStringLiteral("descricao"), QStringLiteral("outro"));
+             set.post();
+             return std::pair{QStringLiteral("ID"), set.value(QStringLiteral("ID"))};
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataSet set(&m_db);
+        set.setSql({QStringLiteral("select * from conta"), c.tail});
+        set.setParameter(QStringLiteral("texto"), found);
+        set.open();
+        ASSERT_GT(set.recordCount(), 300);
+        const auto [field, value] = c.change(set);
+        const int index = set.fieldIndex(field);
+        int expected = -1;
+        for (int row = 0; row < set.recordCount() && expected < 0; ++row)
+            if (set.valueAt(row, index) == value)
+                expected = row;
+        ASSERT_GE(expected, 0);
+        set.moveTo(set.recordCount() - 1);
+        EXPECT_TRUE(set.locate(field, value));
+        EXPECT_EQ(set.recNo(), expected);
+    }
+}
+
 // The new row goes where the cursor is; once saved it has its key, and a refresh shows it in
 // its sorted place.
 TEST_F(DataSetLateRowsTest, SortsThenInserts)
@@ -251,6 +316,19 @@ TEST_F(DataSetLateRowsTest, KeepsTheRowsOfItsOpen)
     EXPECT_EQ(idAt(*set, 0), Rows);
     QCoreApplication::processEvents();
     EXPECT_EQ(reloaded.count(), 1);
+}
+
+// A grid scrolled to the bottom asks for the last row it was told of, before it hears that the
+// store lost rows of the open: that row is no longer there, and asking must not read past it.
+TEST_F(DataSetLateRowsTest, AsksForTheLastRowAfterTheStoreLostRows)
+{
+    auto set = query();
+    ASSERT_EQ(set->recordCount(), Rows);
+    m_db.exec(QStringLiteral("delete from conta where ID in (20, 21)"));
+    const int id = set->fieldIndex(QStringLiteral("ID"));
+    EXPECT_FALSE(set->valueAt(Rows - 1, id).isValid());
+    EXPECT_EQ(set->recordCount(), Rows - 2);
+    EXPECT_EQ(set->valueAt(Rows - 3, id).toLongLong(), 1);
 }
 
 TEST_F(DataSetLateRowsTest, GridColumnsWidenForWiderRowsReadLater)

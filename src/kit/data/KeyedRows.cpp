@@ -210,6 +210,8 @@ int KeyedRows::slotOf(int row, int column)
         // the block reads them together.
         fetchBlock(row, columns | (m_asked & allColumns()));
         m_asked = 0;
+        if (row >= count())
+            return -1; // reading every key found that the store lost rows: this one is gone
     }
     return m_slots[static_cast<std::size_t>(row)];
 }
@@ -506,33 +508,32 @@ void KeyedRows::removeRow(int row)
 
 int KeyedRows::firstMatch(const QString& column, const std::function<void(sqlite3_stmt*, int)>& bindValue)
 {
-    const QString condition =
-        m_shape.condition.isEmpty() ? QString() : QStringLiteral("(%1) and ").arg(m_shape.condition);
-    const QString text = QStringLiteral("select rowid from %1 where %2%3 = ? %4 limit 1")
-                             .arg(m_shape.table, condition, quoted(column), m_shape.order);
+    // Every stored row holding the value, whatever the condition and the order say of it now:
+    // the rows shown are those of the open, in their places, and the first of them is wanted.
+    const QString text =
+        QStringLiteral("select rowid from %1 where %2 = ?").arg(m_shape.table, quoted(column));
     sqlite3_stmt* stmt = m_db.prepare(text);
-    std::optional<std::int64_t> found;
+    std::vector<std::int64_t> matches;
     try {
-        int own = 0;
-        for (int i = 1; i <= sqlite3_bind_parameter_count(stmt); ++i)
-            if (!sqlite3_bind_parameter_name(stmt, i))
-                own = i;
-        m_binder(stmt, text, own);
-        bindValue(stmt, own);
-        eachRow(m_db, stmt, text, [&](sqlite3_stmt* s) { found = sqlite3_column_int64(s, 0); });
+        bindValue(stmt, 1);
+        eachRow(m_db, stmt, text, [&](sqlite3_stmt* s) { matches.push_back(sqlite3_column_int64(s, 0)); });
     } catch (...) {
         sqlite3_finalize(stmt);
         throw;
     }
     sqlite3_finalize(stmt);
-    if (!found)
+    if (matches.empty())
         return -1;
+    std::sort(matches.begin(), matches.end());
+    // A match among the keys known comes before every row whose key is not known yet.
+    std::size_t from = 0;
     for (int pass = 0; pass < 2; ++pass) {
-        const auto at = std::find(m_keys.begin(), m_keys.end(), *found);
-        if (at != m_keys.end())
-            return static_cast<int>(at - m_keys.begin());
+        for (std::size_t r = from; r < m_keys.size(); ++r)
+            if (std::binary_search(matches.begin(), matches.end(), m_keys[r]))
+                return static_cast<int>(r);
         if (m_allKeys)
             break;
+        from = m_keys.size();
         knowKeysTo(count() - 1);
     }
     return -1;

@@ -69,8 +69,8 @@ public:
     void setKey(int row, std::int64_t rowid);
     void removeRow(int row);
 
-    // The first row, in the statement's order, whose column holds `value` as the store keeps it
-    // (bound as a parameter); -1 when none.
+    // The first row shown whose column holds `value` as the store keeps it (bound as parameter
+    // 1); -1 when none. Rows keep the places and the set they have here, as for every read.
     int firstMatch(const QString& column, const std::function<void(sqlite3_stmt*, int)>& bindValue);
 
     // Extreme values (DataColumn::extremes) of the column over every row read so far.
