@@ -324,8 +324,10 @@ void KeyedRows::fetchBlock(int row, std::uint32_t columns)
     std::sort(wanted.begin(), wanted.end());
     // Keys close together (the usual order by date of movements entered in date order) are read
     // in one pass over the table; scattered ones one by one.
-    const std::int64_t span = wanted.back().first - wanted.front().first;
-    if (span <= 4 * static_cast<std::int64_t>(wanted.size()) + 64)
+    // Unsigned: keys at both ends of the 64-bit range would overflow a signed difference.
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(wanted.back().first) - static_cast<std::uint64_t>(wanted.front().first);
+    if (span <= 4 * static_cast<std::uint64_t>(wanted.size()) + 64)
         fetchRange(wanted, columns);
     else
         fetchEach(wanted, columns);
