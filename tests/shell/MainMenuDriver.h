@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 // The real program's main window, once it is shown; null before.
 inline ui::TfMainMenu* shownMainMenu()
@@ -25,10 +26,9 @@ inline void whenMainMenuShown(QObject* scope, std::function<void(ui::TfMainMenu*
                               std::function<bool()> ready = {}, int limitMs = 60000)
 {
     auto* poll = new QTimer(scope);
-    auto* clock = new QElapsedTimer;
+    const auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     poll->setInterval(20);
-    QObject::connect(poll, &QTimer::destroyed, [clock] { delete clock; });
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         ui::TfMainMenu* menu = shownMainMenu();
         // The first 200 ms leave the start sequence its own moment, as a user's first click does.
