@@ -687,8 +687,8 @@ bool DataSet::locate(const QString& field, const QVariant& value)
     return false;
 }
 
-// The store finds the first match through its indexes; only its place among the rows is looked
-// for here. Values are compared as the store keeps them, as the rows read whole compare them.
+// The store finds the rows holding the value; the first of them among the rows shown is the one
+// moved to. Values are compared as the store keeps them, as the rows read whole compare them.
 bool DataSet::locateKeyed(int index, const QVariant& value)
 {
     const DataColumn& column = m_columns[static_cast<std::size_t>(index)];

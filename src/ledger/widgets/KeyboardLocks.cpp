@@ -8,7 +8,7 @@ namespace {
 
 // The X keyboard extension is reached at run time so the program needs no X11 library to
 // build or to run offscreen.
-using GetIndicatorState = int (*)(void* display, unsigned deviceSpec, unsigned* state);
+using GetIndicatorState = int (*)(void* display, unsigned device, unsigned* state);
 constexpr unsigned UseCoreKeyboard = 0x0100;
 constexpr unsigned CapsLockIndicator = 0x01;
 constexpr unsigned NumLockIndicator = 0x02;

@@ -52,7 +52,7 @@ QString msg(int index)
     return ViewRelMessages::text(index);
 }
 
-struct ActionSpec
+struct ToolbarAction
 {
     const char* name;
     const char* hint;
@@ -61,7 +61,7 @@ struct ActionSpec
 };
 
 // The toolbar from left to right; the page information stands after the prior page.
-const ActionSpec ToolbarActions[] = {
+const ToolbarAction ToolbarActions[] = {
     {"ActionPrint", QT_TRANSLATE_NOOP("reports::TViewRel", "imprimir|imprime o relatório"),
      PreviewIcons::Print, &TViewRel::ActionPrintExecute},
     {"ActionLoadReport",
@@ -105,11 +105,11 @@ const ActionSpec ToolbarActions[] = {
     {"ActionExit", QT_TRANSLATE_NOOP("reports::TViewRel", "sair|fechar esta janela"), PreviewIcons::Exit,
      &TViewRel::ActionExitExecute},
 };
-const ActionSpec SearchAction = {"ActionSearchText", QT_TRANSLATE_NOOP("reports::TViewRel", "procurar"),
-                                 PreviewIcons::Search, &TViewRel::ActionSearchTextExecute};
+const ToolbarAction SearchAction = {"ActionSearchText", QT_TRANSLATE_NOOP("reports::TViewRel", "procurar"),
+                                    PreviewIcons::Search, &TViewRel::ActionSearchTextExecute};
 
 // What each export writes and how its save box offers it.
-struct ExportSpec
+struct ExportWriter
 {
     int filter;
     bool (*write)(const kit::ReportDocument&, const QString&, const kit::ReportPacing&);
@@ -121,7 +121,7 @@ bool writeSpreadsheet(const kit::ReportDocument& document, const QString& path,
     return kit::XlsxExport::write(document, path, pacing);
 }
 
-ExportSpec exportSpec(TViewRel::Export format)
+ExportWriter exportWriter(TViewRel::Export format)
 {
     switch (format) {
     case TViewRel::Export::ReportFile:
@@ -213,14 +213,14 @@ void TViewRel::buildToolBar()
     // Twenty buttons share the width: the buttons keep the program's look but not its wide padding.
     m_toolBar->setStyleSheet(QStringLiteral("QToolButton { padding: 2px; }"));
     bool first = true;
-    for (const ActionSpec& spec : ToolbarActions) {
+    for (const ToolbarAction& entry : ToolbarActions) {
         if (!first)
             m_toolBar->addSeparator();
         first = false;
-        QAction* action = addAction(spec.name, spec.icon, spec.handler);
+        QAction* action = addAction(entry.name, entry.icon, entry.handler);
         m_toolBar->addAction(action);
         m_toolBar->widgetForAction(action)->setCursor(Qt::PointingHandCursor);
-        if (qstrcmp(spec.name, "ActionPriorPage") == 0) {
+        if (qstrcmp(entry.name, "ActionPriorPage") == 0) {
             m_toolBar->addSeparator();
             m_pageInfo = new QLabel(m_toolBar);
             m_pageInfo->setObjectName(QStringLiteral("lblPageInfo"));
@@ -322,8 +322,8 @@ void TViewRel::retranslate()
     setWindowTitle(m_qrPrinter.format().title.isEmpty()
                        ? tr("Pré-visualizar o relatório")
                        : kit::EngineTexts::previewCaption(m_qrPrinter.format().title));
-    for (const ActionSpec& spec : ToolbarActions)
-        setHint(findChild<QAction*>(QLatin1String(spec.name)), tr(spec.hint));
+    for (const ToolbarAction& entry : ToolbarActions)
+        setHint(findChild<QAction*>(QLatin1String(entry.name)), tr(entry.hint));
     setHint(findChild<QAction*>(QLatin1String(SearchAction.name)), tr(SearchAction.hint));
     m_tabs->setTabText(m_tabs->indexOf(m_thumbTab), tr("Miniaturas"));
     m_tabs->setTabText(m_tabs->indexOf(m_searchTab), tr("Procurar texto"));
@@ -699,7 +699,7 @@ void TViewRel::saveAs(Export format)
 // existing file asked of that final name.
 std::optional<QString> TViewRel::askSaveName(Export format)
 {
-    const int filter = exportSpec(format).filter;
+    const int filter = exportWriter(format).filter;
     const QString extension = ViewRelMessages::extension(filter);
     kit::FileDialogRequest request;
     request.caption = msg(ViewRelMessages::SaveAs);
@@ -721,9 +721,9 @@ std::optional<QString> TViewRel::askSaveName(Export format)
 
 void TViewRel::write(Export format, const QString& path)
 {
-    const ExportSpec spec = exportSpec(format);
+    const ExportWriter writer = exportWriter(format);
     try {
-        runPaced([&](const kit::ReportPacing& walk) { return spec.write(m_qrPrinter, path, walk); });
+        runPaced([&](const kit::ReportPacing& walk) { return writer.write(m_qrPrinter, path, walk); });
     } catch (const kit::ReportError& error) {
         fileError(ViewRelMessages::CannotSave, path, error.detail());
     }
