@@ -32,6 +32,9 @@ void Page::showEvent(QShowEvent* event)
     if (m_shown || event->spontaneous())
         return;
     m_shown = true;
+    // Qt marks a widget for painting only after its show event: a question the first showing
+    // asks would otherwise wait over what the page area showed before.
+    update();
     guarded([this] { FormShow(); });
 }
 
