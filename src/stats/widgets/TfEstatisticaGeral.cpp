@@ -131,8 +131,6 @@ void TfEstatisticaGeral::buildSearchPanel(QVBoxLayout* layout)
     QFont bold = m_yearCaption->font();
     bold.setBold(true);
     m_yearCaption->setFont(bold);
-    m_yearCaption->setMinimumWidth(
-        m_yearCaption->fontMetrics().horizontalAdvance(QStringLiteral("Jahr 20000")));
     m_textCaption = new QLabel(m_searchPanel);
     m_text = new QComboBox(m_searchPanel);
     m_text->setObjectName(QStringLiteral("JvComboBox"));

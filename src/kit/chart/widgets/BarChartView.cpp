@@ -2,6 +2,7 @@
 
 #include "kit/chart/BarChartPainter.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
 
@@ -15,12 +16,14 @@ BarChartView::BarChartView(QWidget* parent) : QWidget(parent)
 void BarChartView::setSettings(const BarChartSettings& settings)
 {
     m_settings = settings;
+    m_layout.reset();
     update();
 }
 
 void BarChartView::setData(BarChartData data)
 {
     m_data = std::move(data);
+    m_layout.reset();
     update();
 }
 
@@ -41,10 +44,26 @@ QSize BarChartView::minimumSizeHint() const
 
 void BarChartView::paintEvent(QPaintEvent*)
 {
+    if (!m_layout) {
+        QFont chartFont = font();
+        chartFont.setPixelSize(QFontInfo(font()).pixelSize());
+        m_layout.emplace(m_settings, m_data, QRectF(rect()), chartFont, locale());
+    }
     QPainter painter(this);
-    QFont chartFont = font();
-    chartFont.setPixelSize(QFontInfo(font()).pixelSize());
-    BarChartPainter::paint(painter, QRectF(rect()), m_settings, m_data, chartFont, locale());
+    BarChartPainter::paint(painter, *m_layout, m_settings);
+}
+
+void BarChartView::resizeEvent(QResizeEvent* event)
+{
+    m_layout.reset();
+    QWidget::resizeEvent(event);
+}
+
+void BarChartView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
+        m_layout.reset();
+    QWidget::changeEvent(event);
 }
 
 } // namespace kit

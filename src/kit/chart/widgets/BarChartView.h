@@ -1,9 +1,11 @@
 #pragma once
 
 #include "kit/chart/BarChartData.h"
+#include "kit/chart/BarChartLayout.h"
 #include "kit/chart/BarChartSettings.h"
 
 #include <QWidget>
+#include <optional>
 
 namespace kit {
 
@@ -25,10 +27,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     BarChartSettings m_settings;
     BarChartData m_data;
+    // Laid out once per change of what it depends on: a window passing over the chart, or the
+    // walk's progress shown above it, repaints without laying out a thousand bars again.
+    std::optional<BarChartLayout> m_layout;
 };
 
 } // namespace kit
