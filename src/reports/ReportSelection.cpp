@@ -15,21 +15,6 @@ ReportSelection::Refusal refusal(int caption, const QString& text)
     return {Msg::text(caption), text};
 }
 
-QStringList columnValues(const kit::DataSet& table, const QString& field, const QString& filterField = {},
-                         const QString& wanted = {})
-{
-    QStringList values;
-    const int column = table.fieldIndex(field);
-    const int filter = filterField.isEmpty() ? -1 : table.fieldIndex(filterField);
-    if (column < 0 || (!filterField.isEmpty() && filter < 0))
-        return values;
-    for (int row = 0; row < table.recordCount(); ++row) {
-        if (filter < 0 || table.valueAt(row, filter).toString() == wanted)
-            values << table.valueAt(row, column).toString();
-    }
-    return values;
-}
-
 } // namespace
 
 ReportSelection::ReportSelection(const kit::DataSet& categories, const kit::DataSet& items,
@@ -92,16 +77,6 @@ std::optional<QDate> ReportSelection::readDate(const QString& text) const
     if (!date.isValid())
         return std::nullopt;
     return date;
-}
-
-QStringList ReportSelection::categoryNames(const kit::DataSet& categories)
-{
-    return columnValues(categories, QStringLiteral("Category"));
-}
-
-QStringList ReportSelection::rubricNames(const kit::DataSet& items, const QString& category)
-{
-    return columnValues(items, QStringLiteral("Item"), QStringLiteral("Category"), category);
 }
 
 QStringList ReportSelection::statement(const QDate& from, const QDate& until, Type type, bool ascending)

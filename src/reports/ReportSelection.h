@@ -52,8 +52,6 @@ public:
 
     // Every category name in table order; the rubric names of one category, the category's name
     // compared exactly as the catalogue links them.
-    static QStringList categoryNames(const kit::DataSet& categories);
-    static QStringList rubricNames(const kit::DataSet& items, const QString& category);
 
     static QStringList statement(const QDate& from, const QDate& until, Type type, bool ascending);
     static QString orderLine(Type type, bool ascending);

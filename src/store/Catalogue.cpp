@@ -163,4 +163,25 @@ int Catalogue::keyForName(const kit::DataSet& table, const QString& nameField, c
     return -1;
 }
 
+QStringList Catalogue::categoryNames(const kit::DataSet& categories)
+{
+    QStringList names;
+    const int column = categories.fieldIndex(QStringLiteral("Category"));
+    for (int row = 0; column >= 0 && row < categories.recordCount(); ++row)
+        names << categories.valueAt(row, column).toString();
+    return names;
+}
+
+QStringList Catalogue::rubricNames(const kit::DataSet& items, const QString& category)
+{
+    QStringList names;
+    const int column = items.fieldIndex(QStringLiteral("Item"));
+    const int filter = items.fieldIndex(QStringLiteral("Category"));
+    for (int row = 0; column >= 0 && filter >= 0 && row < items.recordCount(); ++row) {
+        if (items.valueAt(row, filter).toString() == category)
+            names << items.valueAt(row, column).toString();
+    }
+    return names;
+}
+
 } // namespace store

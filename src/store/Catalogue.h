@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -56,6 +57,11 @@ public:
     // Whole names are compared, so "Gas" never finds "Gastronomie"; -1 when none. Does not move
     // the table's current row.
     static int keyForName(const kit::DataSet& table, const QString& nameField, const QString& name);
+
+    // The names a pick list offers, in table order: every category of table Categories; the
+    // rubrics of table Items whose category is exactly `category`.
+    static QStringList categoryNames(const kit::DataSet& categories);
+    static QStringList rubricNames(const kit::DataSet& items, const QString& category);
 };
 
 } // namespace store

@@ -5,6 +5,7 @@
 #include "reports/RelatoriosMessages.h"
 #include "reports/ReportSelection.h"
 #include "reports/TfRegistos.h"
+#include "store/Catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -230,14 +231,15 @@ TEST(ReportSelection, TheDescriptionOrderFollowsTheLanguage)
 TEST(ReportSelection, ThePickLists)
 {
     Selection s;
-    const QStringList categories = ReportSelection::categoryNames(*s.f.module().ADOCategories);
+    const QStringList categories = store::Catalogue::categoryNames(*s.f.module().ADOCategories);
     ASSERT_EQ(categories.size(), 13);
     EXPECT_EQ(categories.front().toStdString(), "Alimentação ");
-    EXPECT_EQ(ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Saúde"))
+    EXPECT_EQ(store::Catalogue::rubricNames(*s.f.module().ADOItems, QStringLiteral("Saúde"))
                   .join(u'|')
                   .toStdString(),
               "Consultas|Fisioterapia|Medicamentos|Seguro de saúde|Urgências");
-    EXPECT_EQ(ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Alimentação ")).size(), 6);
+    EXPECT_EQ(store::Catalogue::rubricNames(*s.f.module().ADOItems, QStringLiteral("Alimentação ")).size(),
+              6);
     EXPECT_TRUE(
-        ReportSelection::rubricNames(*s.f.module().ADOItems, QStringLiteral("Alimentação")).isEmpty());
+        store::Catalogue::rubricNames(*s.f.module().ADOItems, QStringLiteral("Alimentação")).isEmpty());
 }

@@ -159,9 +159,7 @@ void TfInsert::FormShow()
     });
     const QSignalBlocker block(m_categoria);
     m_categoria->clear();
-    const int names = m_categories.fieldIndex(QStringLiteral("Category"));
-    for (int row = 0; row < m_categories.recordCount(); ++row)
-        m_categoria->addItem(m_categories.valueAt(row, names).toString());
+    m_categoria->addItems(store::Catalogue::categoryNames(m_categories));
     m_categoria->setCurrentIndex(-1);
     m_categoria->setEditText(QString());
     cbCategoriaChange();
@@ -178,15 +176,8 @@ void TfInsert::cbCategoriaChange()
     const QSignalBlocker block(m_rubrica);
     m_rubrica->clear();
     const int selected = selectedIndex(m_categoria);
-    if (selected >= 0) {
-        const QString category = m_categoria->itemText(selected);
-        const int categoryColumn = m_items.fieldIndex(QStringLiteral("Category"));
-        const int itemColumn = m_items.fieldIndex(QStringLiteral("Item"));
-        for (int row = 0; row < m_items.recordCount(); ++row) {
-            if (m_items.valueAt(row, categoryColumn).toString() == category)
-                m_rubrica->addItem(m_items.valueAt(row, itemColumn).toString());
-        }
-    }
+    if (selected >= 0)
+        m_rubrica->addItems(store::Catalogue::rubricNames(m_items, m_categoria->itemText(selected)));
     m_rubrica->setCurrentIndex(-1);
     m_rubrica->setEditText(QString());
     updateActions();

@@ -5,6 +5,7 @@
 #include "kit/data/DisplayFormat.h"
 #include "reports/RelatoriosMessages.h"
 #include "reports/widgets/PreviewIcons.h"
+#include "store/Catalogue.h"
 #include "store/TDtMod.h"
 
 #include <QButtonGroup>
@@ -243,7 +244,7 @@ void TfRelatorios::FormShow()
         openPickLists();
         const QSignalBlocker block(m_cat);
         m_cat->clear();
-        m_cat->addItems(ReportSelection::categoryNames(m_categories));
+        m_cat->addItems(store::Catalogue::categoryNames(m_categories));
     });
     m_cat->setCurrentIndex(m_cat->count() > 0 ? 0 : -1);
     LMDComboBoxCatChange();
@@ -263,7 +264,7 @@ void TfRelatorios::LMDComboBoxCatChange()
     m_rub->clear();
     if (m_cat->currentIndex() < 0)
         return;
-    m_rub->addItems(ReportSelection::rubricNames(m_items, m_cat->currentText()));
+    m_rub->addItems(store::Catalogue::rubricNames(m_items, m_cat->currentText()));
     m_rub->setCurrentIndex(m_rub->count() > 0 ? 0 : -1);
 }
 

@@ -188,9 +188,7 @@ void TfEstatisticaDetalhada::fillCategories()
     categories.open();
     const QSignalBlocker quiet(m_category);
     m_category->clear();
-    const int name = categories.fieldIndex(Category);
-    for (int row = 0; row < categories.recordCount(); ++row)
-        m_category->addItem(categories.valueAt(row, name).toString());
+    m_category->addItems(store::Catalogue::categoryNames(categories));
     m_category->setCurrentIndex(-1);
     m_rubric->setCurrentIndex(-1);
 }
@@ -212,14 +210,9 @@ void TfEstatisticaDetalhada::LMDComboBoxCatChange()
     guarded([&] {
         kit::DataSet& items = *m_module.ADOItems;
         items.open();
-        const int category = items.fieldIndex(Category);
-        const int item = items.fieldIndex(Item);
         const QSignalBlocker quiet(m_rubric);
         m_rubric->clear();
-        for (int row = 0; row < items.recordCount(); ++row) {
-            if (items.valueAt(row, category).toString() == chosen)
-                m_rubric->addItem(items.valueAt(row, item).toString());
-        }
+        m_rubric->addItems(store::Catalogue::rubricNames(items, chosen));
         m_rubric->setCurrentIndex(-1);
     });
     m_names->value(0)->setText(chosen);
