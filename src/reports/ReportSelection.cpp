@@ -4,6 +4,7 @@
 #include "kit/data/DisplayFormat.h"
 #include "reports/RelatoriosMessages.h"
 #include "store/Catalogue.h"
+#include "store/JetLexer.h"
 
 namespace reports {
 namespace {
@@ -82,8 +83,8 @@ std::optional<QDate> ReportSelection::readDate(const QString& text) const
 QStringList ReportSelection::statement(const QDate& from, const QDate& until, Type type, bool ascending)
 {
     return {QStringLiteral("select * from conta"),
-            QStringLiteral("where data >= #") + dateLiteral(from) + u'#',
-            QStringLiteral("and data <= #") + dateLiteral(until) + u'#',
+            QStringLiteral("where data >= ") + store::WriteJetDate(from),
+            QStringLiteral("and data <= ") + store::WriteJetDate(until),
             QStringLiteral("and iCategoria = :myCat"),
             QStringLiteral("and iRubrica = :myRub"),
             orderLine(type, ascending)};
@@ -100,11 +101,6 @@ QString ReportSelection::orderLine(Type type, bool ascending)
 QString ReportSelection::title(Type type)
 {
     return Msg::text(type == Type::ByDate ? Msg::TitleByDate : Msg::TitleByDescription);
-}
-
-QString ReportSelection::dateLiteral(const QDate& date)
-{
-    return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace reports

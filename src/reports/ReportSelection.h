@@ -57,7 +57,6 @@ public:
     static QString orderLine(Type type, bool ascending);
     static QString title(Type type);
     // A calendar day as the store reads it between # signs: day first.
-    static QString dateLiteral(const QDate& date);
 
 private:
     std::optional<Refusal> checkChoices(const Choices& choices) const;

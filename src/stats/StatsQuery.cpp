@@ -1,6 +1,7 @@
 #include "stats/StatsQuery.h"
 
 #include "kit/data/DataSet.h"
+#include "store/JetLexer.h"
 
 namespace stats {
 namespace {
@@ -10,16 +11,11 @@ const QString TextParameter = QStringLiteral("texto");
 
 QStringList yearLines(int year)
 {
-    return {Select, QStringLiteral("where data between ") + StatsQuery::literal(QDate(year, 1, 1)),
-            QStringLiteral("and ") + StatsQuery::literal(QDate(year, 12, 31))};
+    return {Select, QStringLiteral("where data between ") + store::WriteJetDate(QDate(year, 1, 1)),
+            QStringLiteral("and ") + store::WriteJetDate(QDate(year, 12, 31))};
 }
 
 } // namespace
-
-QString StatsQuery::literal(const QDate& date)
-{
-    return u'#' + date.toString(QStringLiteral("dd/MM/yyyy")) + u'#';
-}
 
 StatsQuery StatsQuery::year(int year)
 {
@@ -39,9 +35,9 @@ StatsQuery StatsQuery::period(const std::optional<QDate>& from, const std::optio
 {
     QStringList conditions;
     if (from)
-        conditions << QStringLiteral("data >= ") + literal(*from);
+        conditions << QStringLiteral("data >= ") + store::WriteJetDate(*from);
     if (to)
-        conditions << QStringLiteral("data <= ") + literal(*to);
+        conditions << QStringLiteral("data <= ") + store::WriteJetDate(*to);
     conditions << QStringLiteral("descricao like :texto");
     StatsQuery query{{Select}, {{TextParameter, u'%' + text + u'%'}}};
     for (int i = 0; i < conditions.size(); ++i)
@@ -60,8 +56,8 @@ StatsQuery StatsQuery::detail(int year, int category, int rubric)
 
 StatsQuery StatsQuery::span(const QDate& last, int days)
 {
-    return {{Select, QStringLiteral("where data between ") + literal(last),
-             QStringLiteral("and ") + literal(last.addDays(-days))},
+    return {{Select, QStringLiteral("where data between ") + store::WriteJetDate(last),
+             QStringLiteral("and ") + store::WriteJetDate(last.addDays(-days))},
             {}};
 }
 

@@ -38,8 +38,6 @@ struct StatsQuery
     // The movements from `days` days before `last` up to `last`; the later day comes first.
     static StatsQuery span(const QDate& last, int days);
 
-    static QString literal(const QDate& date); // "#05/03/2024#"
-
     // Closes the query, gives it this statement and its parameters, opens it on its first row.
     void reload(kit::DataSet& query) const;
 };

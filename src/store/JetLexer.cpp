@@ -79,6 +79,11 @@ QTime readTime(QStringView text)
 
 } // namespace
 
+QString WriteJetDate(const QDate& date)
+{
+    return u'#' + date.toString(QStringLiteral("dd/MM/yyyy")) + u'#';
+}
+
 bool ReadJetDate(const QString& inside, QString& iso, bool& hasTime)
 {
     const QString text = inside.trimmed();

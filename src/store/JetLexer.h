@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -55,5 +56,7 @@ private:
 // Reads the inside of a date literal ("31/12/2020", "31122020", "2020-12-31 10:00:00").
 // Returns false when it names no valid day; `iso` and `hasTime` receive the reading.
 bool ReadJetDate(const QString& inside, QString& iso, bool& hasTime);
+// A day as the statements write it: "#05/03/2024#", day first, four-digit year.
+QString WriteJetDate(const QDate& date);
 
 } // namespace store

@@ -6,6 +6,7 @@
 #include "reports/ReportSelection.h"
 #include "reports/TfRegistos.h"
 #include "store/Catalogue.h"
+#include "store/JetLexer.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST(ReportSelection, DatesAreReadInTheFieldsFormat)
         const std::optional<QDate> read = s.selection(c.locale).readDate(QString::fromUtf8(c.text));
         EXPECT_EQ(read.value_or(QDate()), c.date) << c.text << " " << c.locale.name().toStdString();
     }
-    EXPECT_EQ(ReportSelection::dateLiteral(QDate(2024, 3, 5)).toStdString(), "05/03/2024");
+    EXPECT_EQ(store::WriteJetDate(QDate(2024, 3, 5)).toStdString(), "#05/03/2024#");
 }
 
 // From and Until on the same day give that day's movements of the category and rubric, a time of
