@@ -22,19 +22,12 @@ double euros(Currency value)
     return static_cast<double>(value.units()) / Euro;
 }
 
-// QLocale groups thousands wrongly for several locales in this Qt: digits are grouped here from
-// the locale's own separators.
+// A tick's value with the locale's separators, grouped as amounts are.
 QString grouped(double value, int decimals, const QLocale& locale)
 {
     const QString plain = QString::number(std::abs(value), 'f', decimals);
     const qsizetype point = plain.indexOf(u'.');
-    const QString whole = point < 0 ? plain : plain.left(point);
-    QString text;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            text += locale.groupSeparator();
-        text += whole[i];
-    }
+    QString text = GroupDigits(point < 0 ? plain : plain.left(point), locale);
     if (point >= 0)
         text += locale.decimalPoint() + plain.mid(point + 1);
     const bool zero = plain.count(u'0') + (point >= 0 ? 1 : 0) == plain.size();

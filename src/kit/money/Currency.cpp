@@ -21,22 +21,6 @@ std::int64_t checkedMul(std::int64_t a, std::int64_t b)
     return result;
 }
 
-// Groups of three digits from the right, joined by the locale's group separator.
-QString groupDigits(const QString& digits, const QLocale& locale)
-{
-    if (locale.numberOptions() & QLocale::OmitGroupSeparator)
-        return digits;
-    const QString separator = locale.groupSeparator();
-    QString out;
-    const int n = digits.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += separator;
-        out += digits[i];
-    }
-    return out;
-}
-
 struct SymbolPattern
 {
     QString prefix;
@@ -198,7 +182,7 @@ QString Currency::format(const QLocale& locale) const
     const unsigned long long cents = (magnitude + 50) / 100;
     const QString whole = QString::number(cents / 100);
     const QString fraction = QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-    const QString number = groupDigits(whole, locale) + locale.decimalPoint() + fraction;
+    const QString number = GroupDigits(whole, locale) + locale.decimalPoint() + fraction;
     const SymbolPattern pattern = patternFor(locale);
     const QString sign = negative && cents != 0 ? locale.negativeSign() : QString();
     return sign + pattern.prefix + number + pattern.suffix;
@@ -257,6 +241,21 @@ bool CanBeginAmount(QStringView text, const QLocale& locale)
             return true;
     }
     return false;
+}
+
+QString GroupDigits(const QString& digits, const QLocale& locale)
+{
+    if (locale.numberOptions() & QLocale::OmitGroupSeparator)
+        return digits;
+    const QString separator = locale.groupSeparator();
+    QString out;
+    const int n = digits.size();
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += separator;
+        out += digits[i];
+    }
+    return out;
 }
 
 } // namespace kit

@@ -68,6 +68,10 @@ std::optional<Currency> ReadTypedAmount(QStringView text, const QLocale& locale 
 // readings ("1.", "1.00" and "1 0" in a locale that groups with blanks all can).
 bool CanBeginAmount(QStringView text, const QLocale& locale = QLocale());
 
+// Whole digits in groups of three from the right, joined by the locale's group separator (none
+// when the locale omits it). QLocale groups wrongly for several locales in this Qt.
+QString GroupDigits(const QString& digits, const QLocale& locale);
+
 } // namespace kit
 
 Q_DECLARE_METATYPE(kit::Currency)
