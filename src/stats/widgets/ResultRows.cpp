@@ -1,5 +1,8 @@
 #include "stats/widgets/ResultRows.h"
 
+#include "stats/Figures.h"
+#include "stats/StatsTexts.h"
+
 #include <QGridLayout>
 #include <QLabel>
 
@@ -42,6 +45,21 @@ void ResultRows::setAll(const QString& text)
 {
     for (QLabel* value : m_values)
         value->setText(text);
+}
+
+void ResultRows::showFigures(const Figures& figures, bool smallestAboveZeroOnly)
+{
+    value(Count)->setText(QString::number(figures.count()));
+    value(Sum)->setText(StatsTexts::amount(figures.sum()));
+    value(Average)->setText(StatsTexts::amount(*figures.average()));
+    const auto show = [this](std::optional<Figures::Extreme> extreme, bool aboveZeroOnly, Row amount,
+                             Row date) {
+        const bool shown = extreme && (!aboveZeroOnly || extreme->amount > kit::Currency());
+        value(amount)->setText(shown ? StatsTexts::amount(extreme->amount) : StatsTexts::emptyMark());
+        value(date)->setText(shown ? StatsTexts::date(extreme->date) : StatsTexts::emptyMark());
+    };
+    show(figures.largest(), true, Largest, LargestOn);
+    show(figures.smallest(), smallestAboveZeroOnly, Smallest, SmallestOn);
 }
 
 } // namespace stats

@@ -30,7 +30,6 @@ namespace stats {
 namespace {
 
 // The rows of the details, as ResultRows holds them.
-enum Row { Count, Sum, Average, Largest, LargestOn, Smallest, SmallestOn };
 
 const QString Category = QStringLiteral("Category");
 const QString Item = QStringLiteral("Item");
@@ -267,17 +266,7 @@ void TfEstatisticaDetalhada::showFigures(const DetailFigures& detail)
     }
     m_yearCaption->show();
     m_yearCaption->setText(DetailMessages::text(DetailMessages::Year) + u' ' + m_years->chosenText());
-    m_figures->value(Count)->setText(QString::number(figures.count()));
-    m_figures->value(Sum)->setText(StatsTexts::amount(figures.sum()));
-    m_figures->value(Average)->setText(StatsTexts::amount(*figures.average()));
-    const Figures::Extreme largest = *figures.largest();
-    const bool aboveZero = largest.amount > kit::Currency();
-    m_figures->value(Largest)->setText(aboveZero ? StatsTexts::amount(largest.amount)
-                                                 : StatsTexts::emptyMark());
-    m_figures->value(LargestOn)->setText(aboveZero ? StatsTexts::date(largest.date)
-                                                   : StatsTexts::emptyMark());
-    m_figures->value(Smallest)->setText(StatsTexts::amount(figures.smallest()->amount));
-    m_figures->value(SmallestOn)->setText(StatsTexts::date(figures.smallest()->date));
+    m_figures->showFigures(figures, false);
     showChart(detail);
 }
 

@@ -45,9 +45,6 @@ constexpr const char* ExpenseValues[] = {
     "lblTotalDespesas", "lblSomaDespesas", "lblMediaDespesas", "lblMaxDespesas",
     "lblMaxEmDespesas", "lblMinDespesas",  "lblMinEmDespesas", nullptr};
 
-// The rows of a result panel, as ResultRows holds them.
-enum Row { Count, Sum, Average, Largest, LargestOn, Smallest, SmallestOn };
-
 void setColour(QLabel* label, const QColor& colour)
 {
     // The program's style sheet gives every widget a text colour that wins over a palette.
@@ -400,17 +397,7 @@ void TfEstatisticaGeral::showGroup(QGroupBox* panel, ResultRows* rows, const Fig
         return;
     }
     panel->setTitle(StatsTexts::groupCaption(panel->title(), text, m_years->chosenText()));
-    rows->value(Count)->setText(QString::number(figures.count()));
-    rows->value(Sum)->setText(StatsTexts::amount(figures.sum()));
-    rows->value(Average)->setText(StatsTexts::amount(*figures.average()));
-    const auto show = [&](std::optional<Figures::Extreme> extreme, Row amount, Row date) {
-        const bool aboveZero = extreme && extreme->amount > kit::Currency();
-        rows->value(amount)->setText(aboveZero ? StatsTexts::amount(extreme->amount)
-                                               : StatsTexts::emptyMark());
-        rows->value(date)->setText(aboveZero ? StatsTexts::date(extreme->date) : StatsTexts::emptyMark());
-    };
-    show(figures.largest(), Largest, LargestOn);
-    show(figures.smallest(), Smallest, SmallestOn);
+    rows->showFigures(figures, true);
 }
 
 void TfEstatisticaGeral::StoreSearchText()
