@@ -29,8 +29,6 @@
 namespace stats {
 namespace {
 
-// The rows of the details, as ResultRows holds them.
-
 const QString Category = QStringLiteral("Category");
 const QString Item = QStringLiteral("Item");
 
