@@ -46,7 +46,6 @@ bool SearchTexts::append(kit::DataSet& table, const QString& text)
         db.rollback();
         return false;
     }
-    table.refresh();
     return true;
 }
 

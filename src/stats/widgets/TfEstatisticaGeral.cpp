@@ -404,7 +404,9 @@ void TfEstatisticaGeral::StoreSearchText()
 {
     const QString text = m_text->currentText();
     guarded([&] {
-        SearchTexts::store(*m_module.ADOtblProcuraTexto, text);
+        // The box already offers every remembered text unless this one was added.
+        if (!SearchTexts::store(*m_module.ADOtblProcuraTexto, text))
+            return;
         const QSignalBlocker quiet(m_text);
         m_text->clear();
         m_text->addItems(SearchTexts::list(*m_module.ADOtblProcuraTexto));
