@@ -38,8 +38,7 @@ void WalkIndicator::begin()
     raise();
     show();
     if (!m_cursor)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_cursor = true;
+        m_cursor.emplace();
 }
 
 void WalkIndicator::end()
@@ -50,9 +49,7 @@ void WalkIndicator::end()
     if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
         m_focus->setFocus(Qt::OtherFocusReason);
     m_focus = nullptr;
-    if (m_cursor)
-        QApplication::restoreOverrideCursor();
-    m_cursor = false;
+    m_cursor.reset();
 }
 
 void WalkIndicator::place()

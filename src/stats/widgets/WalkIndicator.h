@@ -1,9 +1,11 @@
 #pragma once
 
+#include "kit/app/widgets/WaitCursor.h"
 #include "kit/walk/WalkHooks.h"
 
 #include <QPointer>
 #include <QProgressBar>
+#include <optional>
 
 namespace stats {
 
@@ -31,7 +33,7 @@ private:
 
     QList<QWidget*> m_blocked;
     QPointer<QWidget> m_focus;
-    bool m_cursor = false;
+    std::optional<kit::WaitCursor> m_cursor;
 };
 
 } // namespace stats
